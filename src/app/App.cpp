@@ -1,0 +1,47 @@
+#include "app/App.h"
+
+#include "app/Windows.h"
+#include "ui/editor/F.h"
+
+#include <QApplication>
+
+#include <utility>
+
+namespace tintwright::app {
+namespace {
+
+std::function<void()> &endProcessHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+void start()
+{
+    // The process ends only through endProcess(); closing the last visible
+    // window (the packager, say) must not quit behind the user's back.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QStringLiteral("Tintwright"));
+    QApplication::setApplicationVersion(QStringLiteral(TINTWRIGHT_VERSION));
+    show<ui::F>();
+}
+
+void endProcess()
+{
+    if (const auto &hook = endProcessHook()) {
+        hook();
+        return;
+    }
+    // exit(), not quit(): quit() would first ask every window to close and so
+    // run their close handlers, which ask the quit question again.
+    QCoreApplication::exit(0);
+}
+
+void setEndProcessHook(std::function<void()> hook)
+{
+    endProcessHook() = std::move(hook);
+}
+
+} // namespace tintwright::app

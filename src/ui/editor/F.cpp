@@ -1,0 +1,300 @@
+#include "ui/editor/F.h"
+
+#include "app/App.h"
+#include "app/Message.h"
+#include "app/Windows.h"
+#include "platform/SystemColours.h"
+#include "ui/about/About.h"
+#include "ui/colourfinder/Hexform.h"
+#include "ui/common/WindowStyle.h"
+#include "ui/startup/P1.h"
+#include "ui/themetext/Compile.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+
+namespace tintwright::ui {
+namespace {
+
+using theme::ThemeField;
+using theme::ThemeFieldKind;
+namespace Catalogue = theme::ThemeCatalogue;
+
+constexpr QSize clientSize(600, 642);
+constexpr int rowPitch = 24;
+constexpr int boxHeight = 19;
+constexpr int listHeight = 21;
+// The left column's colour rows: label, box, pick button.
+constexpr int leftLabelX = 10;
+constexpr int leftBoxX = 124;
+constexpr int leftBoxWidth = 110;
+// The right column's boxes start after their label and end together.
+constexpr int rightLabelX = 262;
+constexpr int rightBoxEnd = 572;
+constexpr int minRightBoxWidth = 105;
+constexpr int maxRightBoxWidth = 185;
+constexpr int firstRowY = 10;
+
+// The seven outline frames: colour columns, then the font groups.
+constexpr QRect leftFrame(4, 4, 248, 448);
+constexpr QRect rightFrame(256, 4, 340, 296);
+constexpr QRect fontFrames[] = {
+    {256, 304, 340, 148}, // Control Text and System Text
+    {4, 456, 294, 88},    // User Text
+    {302, 456, 294, 88},  // Menu Text
+    {4, 548, 294, 90},    // Window Title
+    {302, 548, 294, 90},  // Sub Text
+};
+
+void addOutline(QWidget *client, const QRect &geometry)
+{
+    auto *outline = new QFrame(client);
+    outline->setFrameStyle(QFrame::Box | QFrame::Plain);
+    outline->setGeometry(geometry);
+    outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QLabel *addLabel(QWidget *client, int number, const ThemeField &field, const QRect &geometry)
+{
+    auto *label = new QLabel(QString::fromLatin1(field.labelCaption), client);
+    label->setObjectName(QStringLiteral("Label%1").arg(number));
+    label->setGeometry(geometry);
+    return label;
+}
+
+void bindToLabel(QWidget *control, QLabel *label, const ThemeField &field)
+{
+    control->setObjectName(QString::fromLatin1(field.controlName));
+    control->setAccessibleName(QString::fromLatin1(field.labelCaption));
+    label->setBuddy(control);
+}
+
+QWidget *makeFontControl(QWidget *client, const ThemeField &field)
+{
+    if (field.kind == ThemeFieldKind::FontName) {
+        auto *box = new QLineEdit(QString::fromLatin1(field.defaultText), client);
+        QPalette lightGreen = box->palette();
+        lightGreen.setColor(QPalette::Base, rgb(0xC0FFC0));
+        box->setPalette(lightGreen);
+        return box;
+    }
+    auto *list = new QComboBox(client);
+    list->setEditable(true);
+    // A typed text is a value, not a new list item.
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->addItems(Catalogue::listItems(field));
+    list->setCurrentIndex(-1);
+    list->setEditText(QString::fromLatin1(field.defaultText));
+    QPalette lightGrey = list->palette();
+    lightGrey.setColor(QPalette::Base, rgb(0xE0E0E0));
+    list->setPalette(lightGrey);
+    return list;
+}
+
+} // namespace
+
+F::F(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("F"));
+    setWindowTitle(QStringLiteral("Tintwright."));
+    setFixedSingleBorder(this);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    QFont small = client->font();
+    small.setPixelSize(11);
+    client->setFont(small);
+    setBackground(client, platform::activeBorderColour());
+    setCentralWidget(client);
+
+    addOutline(client, leftFrame);
+    addOutline(client, rightFrame);
+    for (const QRect &frame : fontFrames)
+        addOutline(client, frame);
+
+    buildColourRows(client);
+    buildFontGroups(client);
+
+    C = new QLabel(QStringLiteral("Label48"), client);
+    C->setObjectName(QStringLiteral("C"));
+    C->hide();
+
+    buildMenus();
+    setTabOrder();
+    fixClientSize(this, clientSize);
+    colourBox(0)->setFocus();
+}
+
+void F::buildColourRows(QWidget *client)
+{
+    const QFontMetrics metrics(client->font());
+    for (int index = 0; index < Catalogue::colourCount; ++index) {
+        const ThemeField &field = *Catalogue::colourFieldByIndex(index);
+        const bool left = index < 18;
+        // The right column starts one row lower than the left.
+        const int y = firstRowY + (left ? index : index - 18 + 1) * rowPitch;
+        const int labelX = left ? leftLabelX : rightLabelX;
+        int boxX = leftBoxX;
+        if (!left) {
+            const int afterLabel =
+                labelX + metrics.horizontalAdvance(QString::fromLatin1(field.labelCaption)) + 6;
+            boxX = std::clamp(afterLabel, rightBoxEnd - maxRightBoxWidth, rightBoxEnd - minRightBoxWidth);
+        }
+        const int boxEnd = left ? leftBoxX + leftBoxWidth : rightBoxEnd;
+
+        QLabel *label = addLabel(client, index + 1, field, QRect(labelX, y + 2, boxX - labelX - 2, 17));
+        auto *box = new QLineEdit(client);
+        bindToLabel(box, label, field);
+        QPalette white = box->palette();
+        white.setColor(QPalette::Base, platform::windowColour());
+        box->setPalette(white);
+        box->setGeometry(boxX, y, boxEnd - boxX, boxHeight);
+
+        auto *pick = new CommandButton(QString(), client);
+        pick->setObjectName(QStringLiteral("B_%1").arg(index));
+        pick->setAccessibleName(QString::fromLatin1(field.labelCaption));
+        pick->setFaceColour(Qt::black);
+        pick->setGeometry(boxEnd, y - 2, 10, 23);
+        B[static_cast<std::size_t>(index)] = pick;
+        connect(pick, &QPushButton::clicked, this, [this, index] { B_Click(index); });
+    }
+}
+
+void F::buildFontGroups(QWidget *client)
+{
+    const auto fields = Catalogue::fieldsInTextOrder().subspan(Catalogue::colourCount);
+    // Control Text and System Text share the right middle frame: six rows.
+    // Every other group has a frame of its own: three rows.
+    int labelNumber = 30;
+    for (std::size_t position = 0; position < fields.size(); ++position) {
+        const ThemeField &field = fields[position];
+        const std::size_t group = position / 3;
+        const int row = static_cast<int>(position % 3);
+        const QRect frame = fontFrames[group < 2 ? 0 : group - 1];
+        int y = frame.top() + 6 + row * 23;
+        int controlX = frame.left() + 172;
+        int controlWidth = 150;
+        if (group == 1)
+            y += 3 * 23 + 4;
+        if (group >= 2) {
+            y = frame.top() + 6 + row * 27;
+            controlX = frame.left() + 160;
+            controlWidth = 120;
+        }
+        QLabel *label = addLabel(client, labelNumber++, field,
+                                 QRect(frame.left() + 6, y + 2, controlX - frame.left() - 8, 17));
+        QWidget *control = makeFontControl(client, field);
+        bindToLabel(control, label, field);
+        control->setGeometry(controlX, y, controlWidth,
+                             field.kind == ThemeFieldKind::FontName ? boxHeight : listHeight);
+    }
+}
+
+void F::buildMenus()
+{
+    auto addItem = [this](QMenu *menu, const char *name, const QString &text, void (F::*handler)()) {
+        auto *item = new QAction(text, this);
+        item->setObjectName(QString::fromLatin1(name));
+        menu->addAction(item);
+        connect(item, &QAction::triggered, this, handler);
+        return item;
+    };
+    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("MnF"));
+    MnFh = addItem(file, "MnFh", QStringLiteral("Hex Color Finder."), &F::MnFh_Click);
+    MnFc = addItem(file, "MnFc", QStringLiteral("Compile Into Text"), &F::MnFc_Click);
+    CSP = addItem(file, "CSP", QStringLiteral("Choose Startup Picture."), &F::CSP_Click);
+    QMenu *about = menuBar()->addMenu(QStringLiteral("About"));
+    about->setObjectName(QStringLiteral("MnAbout"));
+    MnAT = addItem(about, "MnAT", QStringLiteral("About Tintwright."), &F::MnAT_Click);
+}
+
+void F::setTabOrder()
+{
+    QList<QWidget *> order;
+    for (const ThemeField &field : Catalogue::fieldsInTextOrder())
+        order << control(field);
+    for (CommandButton *pick : B)
+        order << pick;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+QWidget *F::control(const ThemeField &field) const
+{
+    return findChild<QWidget *>(QString::fromLatin1(field.controlName));
+}
+
+QString F::text(const ThemeField &field) const
+{
+    QWidget *holder = control(field);
+    if (auto *box = qobject_cast<QLineEdit *>(holder))
+        return box->text();
+    // Style and size: the edit text, which may be anything the user typed.
+    return static_cast<QComboBox *>(holder)->currentText();
+}
+
+void F::setText(const ThemeField &field, const QString &text)
+{
+    QWidget *holder = control(field);
+    if (auto *box = qobject_cast<QLineEdit *>(holder))
+        box->setText(text);
+    else
+        static_cast<QComboBox *>(holder)->setEditText(text);
+}
+
+QLineEdit *F::colourBox(int index) const
+{
+    const ThemeField *field = Catalogue::colourFieldByIndex(index);
+    return field ? static_cast<QLineEdit *>(control(*field)) : nullptr;
+}
+
+void F::B_Click(int index)
+{
+    C->setText(QString::number(index));
+    app::show<Hexform>();
+}
+
+void F::MnFh_Click()
+{
+    app::show<Hexform>();
+}
+
+void F::MnFc_Click()
+{
+    app::show<Compile>();
+    hide();
+    if (Hexform *finder = app::existing<Hexform>())
+        finder->hide();
+}
+
+void F::CSP_Click()
+{
+    app::show<P1>();
+}
+
+void F::MnAT_Click()
+{
+    app::show<About>();
+}
+
+void F::Form_Unload()
+{
+    if (app::askQuit(this))
+        app::endProcess();
+}
+
+void F::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    // Either the process is ending, without closing windows one by one, or
+    // the user refused: the window stays with all its values.
+    event->ignore();
+}
+
+} // namespace tintwright::ui

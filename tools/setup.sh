@@ -1,0 +1,34 @@
+# Shared by run.sh and test.sh: installs the Debian packages the build needs
+# and builds the project. Source it; do not run it.
+
+# Packages for building, testing and the virtual X server.
+TINTWRIGHT_PACKAGES=(
+    cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+    xvfb xauth xdotool zip imagemagick python3 fonts-dejavu-core
+)
+
+ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing Debian packages: ${missing[*]}" >&2
+        echo "Run this script as root once to install them, or: sudo apt-get install ${missing[*]}" >&2
+        return 1
+    fi
+    echo "Installing: ${missing[*]}"
+    DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build DIR BUILD_TYPE [extra cmake arguments...]
+build_project() {
+    local dir=$1 type=$2
+    shift 2
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+    cmake --build "$dir"
+}
