@@ -1,0 +1,75 @@
+#include "platform/TextFile.h"
+
+#include <cerrno>
+#include <cstddef>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tintwright::platform {
+
+std::optional<OsError> appendToFile(const std::string &path, const std::string &bytes)
+{
+    // O_EXCL first, to know whether this call creates the file and so must
+    // remove it again on failure.
+    bool created = true;
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) {
+        created = false;
+        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    }
+    if (fd < 0)
+        return lastOsError();
+
+    struct stat before
+    {
+    };
+    if (::fstat(fd, &before) != 0) {
+        const OsError error = lastOsError();
+        ::close(fd);
+        return error;
+    }
+
+    std::optional<OsError> failure;
+    std::size_t written = 0;
+    while (!failure && written < bytes.size()) {
+        const ssize_t result = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (result >= 0)
+            written += static_cast<std::size_t>(result);
+        else if (errno != EINTR)
+            failure = lastOsError();
+    }
+    if (::close(fd) != 0 && !failure)
+        failure = lastOsError();
+    if (failure) {
+        // Leave no cut-off text behind: the next append would follow it.
+        if (created) {
+            ::unlink(path.c_str());
+        } else {
+            // If even this fails, the write error is still the one to report.
+            [[maybe_unused]] const int truncated = ::truncate(path.c_str(), before.st_size);
+        }
+        return failure;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> fileLength(const std::string &path, OsError *error)
+{
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) != 0) {
+        if (error)
+            *error = lastOsError();
+        return std::nullopt;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        if (error)
+            *error = {EISDIR, osErrorText(EISDIR)};
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(info.st_size);
+}
+
+} // namespace tintwright::platform

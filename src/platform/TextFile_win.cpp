@@ -1,0 +1,70 @@
+#include "platform/TextFile.h"
+
+#include <windows.h>
+
+namespace tintwright::platform {
+namespace {
+
+std::wstring widen(const std::string &utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+    return wide;
+}
+
+} // namespace
+
+std::optional<OsError> appendToFile(const std::string &path, const std::string &bytes)
+{
+    const std::wstring name = widen(path);
+    HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return lastOsError();
+    const bool created = GetLastError() != ERROR_ALREADY_EXISTS;
+
+    LARGE_INTEGER before{};
+    std::optional<OsError> failure;
+    if (!GetFileSizeEx(file, &before) || !SetFilePointerEx(file, before, nullptr, FILE_BEGIN))
+        failure = lastOsError();
+    std::size_t written = 0;
+    while (!failure && written < bytes.size()) {
+        DWORD chunk = 0;
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 30));
+        if (!WriteFile(file, bytes.data() + written, wanted, &chunk, nullptr))
+            failure = lastOsError();
+        written += chunk;
+    }
+    if (failure && !created) {
+        // Leave no cut-off text behind: the next append would follow it.
+        SetFilePointerEx(file, before, nullptr, FILE_BEGIN);
+        SetEndOfFile(file);
+    }
+    if (!CloseHandle(file) && !failure)
+        failure = lastOsError();
+    if (failure && created)
+        DeleteFileW(name.c_str());
+    return failure;
+}
+
+std::optional<std::int64_t> fileLength(const std::string &path, OsError *error)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(widen(path).c_str(), GetFileExInfoStandard, &data)) {
+        if (error)
+            *error = lastOsError();
+        return std::nullopt;
+    }
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        if (error)
+            *error = {ERROR_ACCESS_DENIED, osErrorText(ERROR_ACCESS_DENIED)};
+        return std::nullopt;
+    }
+    return (static_cast<std::int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+} // namespace tintwright::platform
