@@ -36,6 +36,14 @@ void Compile::Form_Load()
     app::show<Form1>();
 }
 
+QString Compile::themeText() const
+{
+    // The text box keeps bare line feeds; files get CR LF.
+    QString text = C->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
 void Compile::SPP_Click()
 {
     app::show<PPD>()->loadSplash();

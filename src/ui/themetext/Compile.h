@@ -19,6 +19,9 @@ public:
     QPlainTextEdit *C = nullptr;
     QAction *SPP = nullptr;
 
+    // The whole text of C with CR LF line ends, as it is written to files.
+    QString themeText() const;
+
     void SPP_Click();
 
 private:
