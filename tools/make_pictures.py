@@ -19,7 +19,7 @@ import random
 import sys
 
 try:
-    from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
+    from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont, features
 except ImportError:
     # A pyenv or venv python often lacks Pillow while Debian's has it.
     if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
@@ -152,6 +152,17 @@ def shadow(canvas, mask, xy, offset, radius, opacity):
     put(canvas, (0, 0, 0), soft, (xy[0] - pad + offset[0], xy[1] - pad + offset[1]), opacity)
 
 
+def fitted(name, size, text, width):
+    """The font at the given size, or smaller so the text fits the width."""
+    while size > 8:
+        face = font(name, size)
+        box = face.getbbox(text)
+        if box[2] - box[0] <= width:
+            return face
+        size -= 1
+    return font(name, size)
+
+
 def text_mask(text, face, pad=0, stroke=0):
     """Anti-aliased coverage of text, cropped to its ink plus pad."""
     box = face.getbbox(text, stroke_width=stroke)
@@ -257,11 +268,12 @@ def emblem(diameter, scheme=GREEN, glossy=False):
     put(img, scheme["mark"], mark, opacity=0.85)
 
     if glossy:
-        cap = Image.new("L", (n, n), 0)
-        ImageDraw.Draw(cap).ellipse((c - c * 0.78, c - c * 0.93, c + c * 0.78, c + c * 0.05), fill=120)
-        cap = cap.filter(ImageFilter.GaussianBlur(q * 2))
-        cap = ImageChops.multiply(cap, rim)
-        put(img, (255, 255, 255), cap)
+        # specular cap: an inset ellipse over the top, fading downwards
+        shape = Image.new("L", (n, n), 0)
+        ImageDraw.Draw(shape).ellipse((c - c * 0.8, c - c * 0.94, c + c * 0.8, c + c * 0.2), fill=255)
+        shape = shape.filter(ImageFilter.GaussianBlur(q * 2))
+        fade = gradient((n, n), [(0, (170,) * 3), (0.55, (0,) * 3)]).convert("L")
+        put(img, (255, 255, 255), ImageChops.multiply(shape, fade))
 
     return img.resize((diameter, diameter), Image.LANCZOS)
 
@@ -294,10 +306,12 @@ def palette_for(images):
     sheet = Image.new("RGB", (PIC_W, PIC_H * len(images)))
     for i, im in enumerate(images):
         sheet.paste(im, (0, PIC_H * i))
-    q = sheet.quantize(256, method=Image.Quantize.MEDIANCUT)
+    # libimagequant picks far better colours for glows and gradients; median
+    # cut is the fallback where Pillow was built without it.
+    method = Image.Quantize.LIBIMAGEQUANT if features.check("libimagequant") else Image.Quantize.MEDIANCUT
+    q = sheet.convert("RGBA").quantize(256, method=method)   # libimagequant wants RGBA
     pal = q.getpalette()[:768]
     pal += [0] * (768 - len(pal))
-    used = set(range(len(set(q.getdata()))))
     seen = set()
     for i in range(256):
         rgb = tuple(pal[3 * i:3 * i + 3])
@@ -307,7 +321,6 @@ def palette_for(images):
             rgb = (k % 256, (k // 256) % 256, 1)
         seen.add(rgb)
         pal[3 * i:3 * i + 3] = rgb
-    del used
     img = Image.new("P", (1, 1))
     img.putpalette(pal)
     return img
@@ -327,7 +340,10 @@ def save_gif(path, frames, durations=None):
         # dithering noise does not flicker outside the moving part.
         changed = ImageChops.difference(f, frames[0]).convert("L").point(lambda v: 255 if v else 0)
         out.append(Image.composite(to_palette(f, pal), first, changed))
-    opts = dict(format="GIF", palette=bytes(pal.getpalette()[:768]), optimize=False)
+    # Passing the palette keeps Pillow from adding local colour tables to the
+    # delta frames; a comment is what makes it write the GIF89a signature.
+    opts = dict(format="GIF", palette=bytes(pal.getpalette()[:768]), optimize=False,
+                comment=b"Tintwright startup picture")
     if len(out) > 1:
         opts.update(save_all=True, append_images=out[1:], duration=durations, loop=0, disposal=1)
     out[0].save(path, **opts)
@@ -337,25 +353,35 @@ def save_gif(path, frames, durations=None):
 
 def pic1():
     """Dark green swirled marble, glowing emblem, cyan script name with a shine."""
-    random.seed(1)
-    n1 = fbm(W, H, seed=101, cells=3, octaves=6)
-    n2 = fbm(W, H, seed=102, cells=2, octaves=4)
-    dark, mid, vein = (4, 30, 16), (22, 82, 46), (150, 215, 165)
+    turb = fbm(W, H, seed=101, cells=2, octaves=5, persistence=0.5)
+    turb2 = fbm(W, H, seed=104, cells=3, octaves=5, persistence=0.55)
+    tone = fbm(W, H, seed=102, cells=2, octaves=4)
+    deep, mid, light, vein = (2, 24, 12), (16, 70, 38), (60, 140, 86), (175, 232, 190)
     px = []
-    cx, cy = W * 0.55, H * 0.45
+    # Twirl centres fold the bands round on themselves.
+    twirls = ((W * 0.60, H * 0.45, 3.4, W * 0.30), (W * 0.15, H * 0.80, -2.6, W * 0.22),
+              (W * 0.92, H * 0.10, 2.2, W * 0.2))
     for y in range(H):
         row = y * W
         for x in range(W):
-            t1 = n1[row + x]
-            t2 = n2[row + x]
-            # swirl: the vein phase turns with the angle around a point
-            ang = math.atan2(y - cy, x - cx)
-            phase = (x * 0.55 + y * 0.85) / W * 9.0 + t1 * 11.0 + ang * 1.5
-            v = abs(math.sin(phase))
-            streak = (1 - v) ** 10
-            fine = (1 - abs(math.sin(phase * 2.7 + t2 * 6))) ** 24 * 0.35
-            base = mix(dark, mid, clamp01(t2 * 1.2 - 0.1))
-            px.append(mix(base, vein, clamp01(streak * 0.75 + fine)))
+            u, v = float(x), float(y)
+            for tx, ty, turn, reach in twirls:
+                dx, dy = u - tx, v - ty
+                a = turn * math.exp(-(dx * dx + dy * dy) / (reach * reach))
+                ca, sa = math.cos(a), math.sin(a)
+                u, v = tx + dx * ca - dy * sa, ty + dx * sa + dy * ca
+            i = row + x
+            phase = (u * 0.7 + v * 0.45) / W * 10.0 + turb[i] * 6.0
+            s1 = math.sin(phase)
+            band = (s1 + 1) / 2
+            cloud = tone[i]
+            base = mix(deep, mid, clamp01(band * 0.6 + cloud * 0.8 - 0.2))
+            base = mix(base, light, clamp01((band + cloud - 1.15) * 1.6))
+            streak = (1 - abs(s1)) ** 8
+            # a second, finer family of veins crossing the first
+            s2 = math.sin((u * 0.3 - v * 0.8) / W * 16.0 + turb2[i] * 9.0)
+            thin = (1 - abs(s2)) ** 40 * 0.5 * clamp01(cloud * 1.5 - 0.2)
+            px.append(mix(base, vein, clamp01(streak * 0.6 + thin)))
     canvas = from_rgb_rows(W, H, px)
     vignette(canvas, 0.55)
 
@@ -391,17 +417,16 @@ def pic1():
         pos = lerp(left, right, (k + 0.5) / 11) - x
         band = Image.new("L", m.size, 0)
         d = ImageDraw.Draw(band)
-        half = 13 * S
+        half = 15 * S
         slant = m.height * 0.45
         d.polygon([(pos - half + slant, 0), (pos + half + slant, 0),
                    (pos + half - slant, m.height), (pos - half - slant, m.height)], fill=255)
         band = band.filter(ImageFilter.GaussianBlur(5 * S))
         put(frame, (255, 255, 255), ImageChops.multiply(band, m), (x, y))
-        glow(frame, ImageChops.multiply(band, m), (x, y), (200, 255, 255), 4 * S, 0.8)
+        glow(frame, ImageChops.multiply(band, m), (x, y), (200, 255, 255), 5 * S, 1.3)
         frames.append(finish(frame))
     # durations in milliseconds: the first frame rests 5 s, the shine is quick
     save_gif(os.path.join(ASSETS, "pic1.gif"), frames, [5000] + [70] * 11)
-    return frames[0]
 
 
 def waves(canvas, top, bands):
@@ -423,9 +448,10 @@ def waves(canvas, top, bands):
 
 
 def block_letters(canvas, text, face, xy, front, side, depth):
-    """Heavy letters extruded down-right, with a dark edge."""
-    m = text_mask(text, face, pad=depth + 3 * S)
-    x, y = xy
+    """Heavy letters extruded down-right, with a dark edge; xy is the ink's corner."""
+    pad = depth + 3 * S          # room for the edge around the ink
+    m = text_mask(text, face, pad=pad)
+    x, y = xy[0] - pad, xy[1] - pad
     shadow(canvas, m, (x, y), (depth + 2 * S, depth + 3 * S), 4 * S, 0.35)
     for i in range(depth, 0, -1):
         put(canvas, mix(side, (0, 0, 0), 0.25 * i / depth), m, (x + i, y + i))
@@ -445,21 +471,21 @@ def pic2():
         (6 * S, 1.9, 1.0, (10, 40, 120), 0.95),
     ])
     place_emblem(canvas, (82 * S, 120 * S), 126 * S)
-    face = font("sans_bold", 66 * S)
+    x = 160 * S
+    face = fitted("sans_bold", 66 * S, CLIENT, W - x - 18 * S)
     m = text_mask(CLIENT, face)
     fill = gradient(m.size, [(0, (90, 200, 80)), (1, (20, 130, 40))])
-    x = 158 * S
     y = 120 * S - m.height // 2 - 6 * S
-    block_letters(canvas, CLIENT, face, (x - 9 * S, y - 9 * S), fill, (12, 80, 24), 5 * S)
+    block_letters(canvas, CLIENT, face, (x - S, y - S), fill, (12, 80, 24), 5 * S)
     return finish(canvas)
 
 
-def chrome_bar(size, horizontal=False):
-    """A polished metal bar: sharp bright and dark bands across its width."""
+def chrome_bar(size):
+    """A polished upright metal bar: sharp bright and dark bands across its width."""
     stops = [(0, (90, 94, 100)), (0.12, (235, 238, 242)), (0.3, (255, 255, 255)),
              (0.45, (150, 155, 165)), (0.6, (95, 100, 110)), (0.78, (205, 210, 218)),
              (0.92, (150, 154, 162)), (1, (70, 72, 78))]
-    return gradient(size, stops, vertical=horizontal)
+    return gradient(size, stops, vertical=False)
 
 
 def pic3():
@@ -481,19 +507,20 @@ def pic3():
     put(canvas, (235, 242, 255), edge, (0, band_top))
     for x0 in (0, W - bar):
         shadow(canvas, Image.new("L", (bar, H), 255), (x0, 0), (3 * S if x0 == 0 else -3 * S, 0), 3 * S, 0.4)
+    # rivet-like studs sell the bars as hardware
+    stud = emblem(10 * S, dict(GREEN, rim=(60, 62, 68), seg_light=(250, 250, 252),
+                               seg_dark=(130, 134, 142), core_light=(255, 255, 255),
+                               core_dark=(140, 144, 150), mark=(255, 255, 255)))
     for x0 in (0, W - bar):
         canvas.alpha_composite(chrome_bar((bar, H)), (x0, 0))
-        # rivet-like studs sell the bars as hardware
         for yy in (20 * S, H - 20 * S):
-            stud = emblem(10 * S, dict(GREEN, rim=(60, 62, 68), seg_light=(250, 250, 252),
-                                       seg_dark=(130, 134, 142), core_light=(255, 255, 255),
-                                       core_dark=(140, 144, 150), mark=(255, 255, 255)))
             canvas.alpha_composite(stud, (x0 + bar // 2 - 5 * S, yy - 5 * S))
 
     place_emblem(canvas, (100 * S, 128 * S), 120 * S, glossy=True)
-    face = font("sans_bold", 60 * S)
+    x = 170 * S
+    face = fitted("sans_bold", 60 * S, CLIENT, W - bar - x - 12 * S)
     m = text_mask(CLIENT, face)
-    x, y = 172 * S, 128 * S - m.height // 2 - 4 * S
+    y = 128 * S - m.height // 2 - 4 * S
     shadow(canvas, m, (x, y), (3 * S, 4 * S), 3 * S, 0.45)
     edge = grow(m, 2 * S).filter(ImageFilter.MaxFilter(2 * S + 1))
     put(canvas, (10, 70, 25), edge, (x - 2 * S, y - 2 * S))
@@ -532,15 +559,19 @@ def pic4():
     put(canvas, (8, 60, 20), edge, (x - S - 1, y - S - 1))
     put(canvas, gloss(m.size, (170, 250, 140), (50, 185, 60), (25, 125, 40), shine=90), m, (x, y))
 
-    place_emblem(canvas, (cx, cy), 124 * S, glossy=True, halo=((255, 255, 255), 10 * S, 0.7))
+    ed = 112 * S
+    place_emblem(canvas, (cx, cy), ed, glossy=True, halo=((255, 255, 255), 10 * S, 0.7))
 
-    face = font("sans_bold", 64 * S)
-    words = (("Or", 70 * S), ("vane", W - 70 * S))
-    for word, centre_x in words:
+    # Both words share one baseline and one size, each centred in its side.
+    side = (W - ed) // 2
+    face = fitted("sans_bold", 60 * S, "vane", side - 22 * S)
+    cap_top, cap_bottom = face.getbbox("O")[1], face.getbbox("O")[3]
+    origin_y = cy - (cap_top + cap_bottom) / 2
+    for word, centre_x in (("Or", side / 2), ("vane", W - side / 2)):
+        box = face.getbbox(word)
         m = text_mask(word, face)
-        x, y = int(centre_x - m.width / 2), int(cy - m.height / 2)
-        if word == "vane":
-            y = int(cy - m.height / 2 - 8 * S + face.getbbox("Or")[1] * 0)
+        x = int(centre_x - m.width / 2)
+        y = int(origin_y + box[1])
         # stamped into the metal: light lip below, dark lip above
         put(canvas, (255, 255, 255), m, (x + S, y + 2 * S), opacity=0.7)
         put(canvas, (20, 24, 30), m, (x - S, y - S), opacity=0.6)
@@ -663,24 +694,27 @@ def key_tile(size, letter):
 
 def pic6():
     """Black-and-grey smoke; emblem upper left; ORVANE on blue key tiles."""
-    warp_x = fbm(W, H, seed=61, cells=2, octaves=4)
-    warp_y = fbm(W, H, seed=62, cells=2, octaves=4)
-    smoke_w, smoke_h = W // 2, H // 2
-    base = fbm(smoke_w, smoke_h, seed=63, cells=3, octaves=6)
+    warp_x = fbm(W, H, seed=61, cells=2, octaves=3)
+    warp_y = fbm(W, H, seed=62, cells=2, octaves=3)
+    # the density field is sampled with a margin so the warp never runs off it
+    margin = 60 * S
+    sw, sh = (W + 2 * margin) // 2, (H + 2 * margin) // 2
+    dens = fbm(sw, sh, seed=63, cells=3, octaves=5, persistence=0.55)
     px = []
-    k = 90 * S
+    k = 110 * S
     for y in range(H):
         row = y * W
         for x in range(W):
             i = row + x
-            sx = int((x + (warp_x[i] - 0.5) * k) / 2) % smoke_w
-            sy = int((y + (warp_y[i] - 0.5) * k) / 2) % smoke_h
-            n = base[sy * smoke_w + sx]
-            ridge = 1 - abs(2 * n - 1)          # thin wisps where the noise crosses its middle
-            v = 175 * ridge ** 5 + 70 * clamp01(n - 0.35) ** 1.4 + 8 * warp_y[i]
-            v = int(min(255, v))
+            sx = int((x + margin + (warp_x[i] - 0.5) * k) / 2)
+            sy = int((y + margin + (warp_y[i] - 0.5) * k) / 2)
+            n = dens[min(sh - 1, max(0, sy)) * sw + min(sw - 1, max(0, sx))]
+            body = clamp01((n - 0.42) / 0.45)
+            body = body * body * (3 - 2 * body)          # soft billows
+            ridge = (1 - abs(2 * n - 1)) ** 6            # thin curling wisps
+            v = int(min(255, 150 * body + 95 * ridge + 6))
             px.append((v, v, min(255, v + 4)))
-    canvas = from_rgb_rows(W, H, px)
+    canvas = from_rgb_rows(W, H, px).filter(ImageFilter.GaussianBlur(S))
     vignette(canvas, 0.4)
 
     place_emblem(canvas, (72 * S, 72 * S), 110 * S, halo=((150, 255, 150), 10 * S, 0.6))
@@ -775,17 +809,14 @@ def main():
     os.makedirs(ASSETS, exist_ok=True)
     os.makedirs(DOCS, exist_ok=True)
     make_icon()
-    pictures = [pic1()]
+    pic1()                      # animated: saves itself
     for number, draw in enumerate((pic2, pic3, pic4, pic5, pic6), start=2):
-        picture = draw()
-        save_gif(os.path.join(ASSETS, f"pic{number}.gif"), [picture])
-        pictures.append(picture)
+        save_gif(os.path.join(ASSETS, f"pic{number}.gif"), [draw()])
     # the sheet shows the GIFs as written, palette and all
     shown = []
-    for i in range(6):
-        with Image.open(os.path.join(ASSETS, f"pic{i + 1}.gif")) as g:
+    for number in range(1, 7):
+        with Image.open(os.path.join(ASSETS, f"pic{number}.gif")) as g:
             shown.append(g.convert("RGB"))
-    del pictures
     contact_sheet(shown)
 
 
