@@ -5,5 +5,15 @@ cd "$(dirname "$0")"
 source tools/setup.sh
 
 ensure_packages "${TINTWRIGHT_PACKAGES[@]}"
+
+echo "== Build and tests"
 build_project build Debug
 ctest --test-dir build --output-on-failure -j2
+
+echo "== The same tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+build_project build-asan Debug \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1" \
+UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
+    ctest --test-dir build-asan --output-on-failure -j2

@@ -4,7 +4,7 @@
 # Packages for building, testing and the virtual X server.
 TINTWRIGHT_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-    xvfb xauth xdotool zip imagemagick python3 fonts-dejavu-core
+    xvfb xauth xdotool python3-xlib zip imagemagick python3 fonts-dejavu-core
 )
 
 ensure_packages() {

@@ -1,0 +1,62 @@
+#!/usr/bin/python3
+"""Small X11 client for the smoke test: finds top-level windows by title,
+reports their size and sends them the window manager's close request.
+
+Usage:
+  xclient.py wait TITLE SECONDS      print the window id once a window has TITLE
+  xclient.py size WINDOW             print "WIDTH HEIGHT"
+  xclient.py close WINDOW            send WM_DELETE_WINDOW, as a close box does
+  xclient.py titles                  print the titles of all mapped top-level windows
+"""
+import sys
+import time
+
+from Xlib import X, display, protocol
+
+
+def mapped_windows(d):
+    for window in d.screen().root.query_tree().children:
+        try:
+            if window.get_attributes().map_state != X.IsViewable:
+                continue
+            name = window.get_full_property(d.intern_atom("_NET_WM_NAME"), d.intern_atom("UTF8_STRING"))
+            title = name.value.decode("utf-8") if name else (window.get_wm_name() or "")
+        except Exception:  # the window went away meanwhile
+            continue
+        yield window, title
+
+
+def main():
+    d = display.Display()
+    command = sys.argv[1]
+    if command == "wait":
+        title, deadline = sys.argv[2], time.monotonic() + float(sys.argv[3])
+        while time.monotonic() < deadline:
+            for window, name in mapped_windows(d):
+                if name == title:
+                    print(window.id)
+                    return 0
+            time.sleep(0.1)
+        return 1
+    if command == "titles":
+        for _, name in mapped_windows(d):
+            print(name)
+        return 0
+    window = d.create_resource_object("window", int(sys.argv[2]))
+    if command == "size":
+        geometry = window.get_geometry()
+        print(geometry.width, geometry.height)
+        return 0
+    if command == "close":
+        protocols = d.intern_atom("WM_PROTOCOLS")
+        event = protocol.event.ClientMessage(
+            window=window, client_type=protocols,
+            data=(32, [d.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        window.send_event(event)
+        d.flush()
+        return 0
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())
