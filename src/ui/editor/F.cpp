@@ -83,7 +83,9 @@ QWidget *makeFontControl(QWidget *client, const ThemeField &field)
         return box;
     }
     auto *list = new QComboBox(client);
-    list->setEditable(true);
+    // setLineEdit() makes the list editable without setEditable()'s eager
+    // creation of the popup, which would double the editor's start-up time.
+    list->setLineEdit(new QLineEdit(list));
     // A typed text is a value, not a new list item.
     list->setInsertPolicy(QComboBox::NoInsert);
     list->addItems(Catalogue::listItems(field));

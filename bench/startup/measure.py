@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Times the start-up benchmarks side by side, alternating runs, and reports
+medians, their ratio and peak memory (maximum resident set size)."""
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+
+def run(command):
+    start = time.perf_counter()
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    _, status, usage = os.wait4(process.pid, 0)
+    elapsed = time.perf_counter() - start
+    errors = process.stderr.read().decode(errors="replace")
+    process.stderr.close()
+    if status != 0:
+        sys.exit(f"{command[0]} failed ({status}): {errors}")
+    return elapsed, usage.ru_maxrss, errors
+
+
+def main():
+    folder, runs, label = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+    commands = {
+        "bare window": [os.path.join(folder, "startup_bare")],
+        "editor": [os.path.join(folder, "startup_editor")],
+        "editor + every window": [os.path.join(folder, "startup_editor"), "--all"],
+    }
+    times = {name: [] for name in commands}
+    memory = {name: [] for name in commands}
+    every_window = []
+    for name, command in commands.items():  # warm the file cache once
+        run(command)
+    for _ in range(runs):
+        for name, command in commands.items():
+            elapsed, rss, errors = run(command)
+            times[name].append(elapsed)
+            memory[name].append(rss)
+            found = re.search(r"all windows: (\d+) us", errors)
+            if found:
+                every_window.append(int(found.group(1)) / 1000)
+
+    print(f"== {label}: {runs} alternating runs each")
+    for name in commands:
+        print(f"{name:24s} median {statistics.median(times[name]) * 1000:7.1f} ms"
+              f"   peak RSS {statistics.median(memory[name]) / 1024:6.1f} MiB")
+    bare, editor = times["bare window"], times["editor"]
+    time_ratio = statistics.median(editor) / statistics.median(bare)
+    rss_ratio = statistics.median(memory["editor"]) / statistics.median(memory["bare window"])
+    opening = statistics.median(every_window)
+    print(f"editor / bare time   {time_ratio:5.2f}  (goal <= 1.5)  {'ok' if time_ratio <= 1.5 else 'MISSED'}")
+    print(f"editor / bare memory {rss_ratio:5.2f}  (goal <= 1.3)  {'ok' if rss_ratio <= 1.3 else 'MISSED'}")
+    print(f"opening every window {opening:5.1f} ms (goal <= 20)  {'ok' if opening <= 20 else 'MISSED'}")
+
+
+if __name__ == "__main__":
+    main()
