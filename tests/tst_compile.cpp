@@ -1,0 +1,428 @@
+#include "app/App.h"
+#include "app/Windows.h"
+#include "platform/SystemColours.h"
+#include "support/ModalAnswer.h"
+#include "support/TestFolder.h"
+#include "ui/colourfinder/Hexform.h"
+#include "ui/editor/F.h"
+#include "ui/packager/Form1.h"
+#include "ui/themetext/Compile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+
+using namespace tintwright;
+using ui::Compile;
+namespace Catalogue = theme::ThemeCatalogue;
+
+namespace {
+
+const theme::ThemeField &field(const char *control)
+{
+    for (const theme::ThemeField &candidate : Catalogue::fieldsInTextOrder())
+        if (qstrcmp(candidate.controlName, control) == 0)
+            return candidate;
+    qFatal("no field %s", control);
+}
+
+// The theme text of the editor's initial values, as the file holds it.
+QByteArray initialTheme(const char *version)
+{
+    QFile file(QFINDTESTDATA("fixtures/initial_theme.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing fixture>";
+    return file.readAll().replace("Tintwright 1.0.", QByteArray("Tintwright ") + version + ".");
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+class TestCompile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void windowShape();
+    void loadStepShowsPackagerOnce_data();
+    void loadStepShowsPackagerOnce();
+    void compileButton();
+    void focusOrder();
+    void enterKey_data();
+    void enterKey();
+    void createTheme_data();
+    void createTheme();
+    void failedSaveShowsOnlySaverMessage();
+    void exitEndsWithoutQuestion();
+    void closeBox_data();
+    void closeBox();
+    void compileIntoText_data();
+    void compileIntoText();
+
+private:
+    // Shows the theme text window as "Compile Into Text" does and waits until
+    // it has the keyboard.
+    Compile *showActive();
+
+    std::unique_ptr<test::TestFolder> folder;
+    int ends = 0;
+};
+
+void TestCompile::init()
+{
+    folder = std::make_unique<test::TestFolder>();
+    ends = 0;
+    app::setEndProcessHook([this] { ++ends; });
+    // The editor exists for the whole run; the builder reads it.
+    app::window<ui::F>();
+}
+
+void TestCompile::cleanup()
+{
+    app::destroyAll();
+    app::setEndProcessHook({});
+    folder.reset();
+}
+
+Compile *TestCompile::showActive()
+{
+    Compile *compile = app::show<Compile>();
+    if (!QTest::qWaitForWindowActive(compile))
+        qWarning("theme text window not active");
+    return compile;
+}
+
+void TestCompile::windowShape()
+{
+    Compile *compile = showActive();
+    QCOMPARE(compile->objectName(), QStringLiteral("Compile"));
+    QCOMPARE(compile->windowTitle(), QStringLiteral("Compile Theme."));
+    QCOMPARE(compile->centralWidget()->size(), QSize(450, 458));
+    QCOMPARE(compile->minimumSize(), compile->maximumSize());
+    QVERIFY(compile->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(compile->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!compile->windowIcon().isNull());
+    QCOMPARE(compile->centralWidget()->palette().color(QPalette::Window), platform::activeBorderColour());
+
+    QCOMPARE(compile->TNHL->objectName(), QStringLiteral("TNHL"));
+    QCOMPARE(compile->TNHL->text(), QStringLiteral("Theme.txt"));
+    QCOMPARE(compile->TNHL->geometry(), QRect(168, 8, 57, 17));
+    QCOMPARE(compile->TNHL->palette().color(QPalette::Window), platform::activeBorderColour());
+    QVERIFY(compile->TNHL->isVisible());
+    QCOMPARE(compile->TNHL->focusPolicy(), Qt::NoFocus);
+
+    QCOMPARE(compile->Go->objectName(), QStringLiteral("Go"));
+    QCOMPARE(compile->Go->text(), QStringLiteral("Compile."));
+    QCOMPARE(compile->Go->geometry(), QRect(384, 8, 57, 17));
+    QVERIFY(compile->Go->isVisible());
+    QVERIFY(compile->Go->isEnabled());
+
+    QCOMPARE(compile->C->objectName(), QStringLiteral("C"));
+    QVERIFY(!compile->C->isVisible());
+    QVERIFY(compile->C->toPlainText().isEmpty());
+    QCOMPARE(compile->C->geometry(), QRect(7, 32, 433, 409));
+    QCOMPARE(compile->C->palette().color(QPalette::Base), QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(compile->C->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(!compile->C->isReadOnly());
+
+    // With C hidden, Go starts with the focus.
+    QCOMPARE(QApplication::focusWidget(), compile->Go);
+
+    auto *file = compile->menuBar()->findChild<QMenu *>(QStringLiteral("File"));
+    QVERIFY(file);
+    QCOMPARE(file->title(), QStringLiteral("File"));
+    QCOMPARE(compile->menuBar()->actions(), QList<QAction *>{file->menuAction()});
+    QCOMPARE(file->actions(), (QList<QAction *>{compile->FlSave, compile->SPP, compile->exit}));
+    struct Item
+    {
+        QAction *action;
+        const char *name, *text;
+        bool enabled;
+    };
+    const Item items[] = {{compile->FlSave, "FlSave", "Create Theme", true},
+                          {compile->SPP, "SPP", "Startup Pic Preview", false},
+                          {compile->exit, "exit", "Exit", true}};
+    for (const Item &item : items) {
+        QCOMPARE(item.action->objectName(), QString::fromLatin1(item.name));
+        QCOMPARE(item.action->text(), QString::fromLatin1(item.text));
+        QCOMPARE(item.action->isEnabled(), item.enabled);
+        QVERIFY(item.action->shortcut().isEmpty());
+    }
+}
+
+void TestCompile::loadStepShowsPackagerOnce_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("created to be shown") << true;
+    QTest::newRow("created hidden by another window") << false;
+}
+
+void TestCompile::loadStepShowsPackagerOnce()
+{
+    QFETCH(bool, shown);
+    QVERIFY(!app::existing<ui::Form1>());
+    Compile *compile = shown ? app::show<Compile>() : app::window<Compile>();
+    QCOMPARE(compile->isVisible(), shown);
+    auto *packager = app::existing<ui::Form1>();
+    QVERIFY(packager);
+    QVERIFY(packager->isVisible());
+    // The load step builds nothing.
+    QVERIFY(!compile->C->isVisible());
+    QVERIFY(compile->C->toPlainText().isEmpty());
+
+    // The user closes the packager for good; showing this window again does
+    // not bring it back.
+    packager->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!app::existing<ui::Form1>());
+    QCOMPARE(app::show<Compile>(), compile);
+    QVERIFY(!app::existing<ui::Form1>());
+}
+
+void TestCompile::compileButton()
+{
+    Compile *compile = showActive();
+    compile->C->setPlainText(QStringLiteral("the user's own text"));
+    QTest::mouseClick(compile->Go, Qt::LeftButton);
+
+    QVERIFY(compile->C->isVisible());
+    QVERIFY(!compile->Go->isVisible());
+    QCOMPARE(compile->themeText().toLocal8Bit(), initialTheme("1.0"));
+    // C shows the text line by line, and takes the focus from the hidden
+    // button.
+    QCOMPARE(compile->C->document()->blockCount(), 69);
+    QCOMPARE(compile->C->document()->findBlockByNumber(1).text(),
+             QStringLiteral("# Theme Created With Tintwright 1.0."));
+    QCOMPARE(QApplication::focusWidget(), compile->C);
+}
+
+void TestCompile::focusOrder()
+{
+    Compile *compile = showActive();
+    // Enter on the window shows C and keeps Go: both take the focus, C first.
+    compile->focusWidget()->clearFocus();
+    QTest::keyClick(compile->windowHandle(), Qt::Key_Return);
+    QVERIFY(compile->C->isVisible() && compile->Go->isVisible());
+    compile->C->setFocus();
+    const QString text = compile->C->toPlainText();
+
+    QList<QWidget *> seen;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(compile->windowHandle(), Qt::Key_Tab);
+        seen << QApplication::focusWidget();
+    }
+    QCOMPARE(seen, (QList<QWidget *>{compile->Go, compile->C, compile->Go}));
+    // Tab moves on; it types nothing into C.
+    QCOMPARE(compile->C->toPlainText(), text);
+}
+
+void TestCompile::enterKey_data()
+{
+    QTest::addColumn<bool>("compiledFirst");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QByteArray>("expected"); // empty: C stays hidden and empty
+    QTest::addColumn<bool>("goVisible");
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("Enter on the window")
+        << false << "window" << int(Qt::Key_Return) << none << initialTheme("1.2") << true;
+    QTest::newRow("keypad Enter with Ctrl on the window")
+        << false << "window" << int(Qt::Key_Enter) << int(Qt::KeypadModifier | Qt::ControlModifier)
+        << initialTheme("1.2") << true;
+    QTest::newRow("Shift+Enter on the window")
+        << false << "window" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << initialTheme("1.2") << true;
+    QTest::newRow("another key on the window")
+        << false << "window" << int(Qt::Key_A) << none << QByteArray() << true;
+    QTest::newRow("Enter on the focused Go presses it")
+        << false << "Go" << int(Qt::Key_Return) << none << initialTheme("1.0") << false;
+    QTest::newRow("Enter in C is a new line")
+        << true << "C" << int(Qt::Key_Return) << none << "\r\n" + initialTheme("1.0") << false;
+    QTest::newRow("Enter on the window after Compile. rebuilds")
+        << true << "window" << int(Qt::Key_Return) << none << initialTheme("1.2") << false;
+}
+
+void TestCompile::enterKey()
+{
+    QFETCH(bool, compiledFirst);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, goVisible);
+    Compile *compile = showActive();
+    if (compiledFirst) {
+        compile->Go->click();
+        compile->C->moveCursor(QTextCursor::Start);
+    }
+    if (focus == QLatin1String("window")) {
+        compile->focusWidget()->clearFocus();
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+    } else {
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    }
+
+    // Delivered as the system delivers it: to whatever has the keyboard.
+    QTest::keyClick(compile->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(compile->C->isVisible(), !expected.isEmpty());
+    QCOMPARE(compile->themeText().toLocal8Bit(), expected);
+    QCOMPARE(compile->Go->isVisible(), goVisible);
+}
+
+void TestCompile::createTheme_data()
+{
+    QTest::addColumn<bool>("compiled");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("saves");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("before Compile.") << false << false << 1 << QByteArray("\r\n");
+    const QByteArray edited = initialTheme("1.0") + "Edited\r\nline\r\n";
+    QTest::newRow("edited text, saved twice") << true << true << 2 << edited + edited;
+}
+
+void TestCompile::createTheme()
+{
+    QFETCH(bool, compiled);
+    QFETCH(bool, edited);
+    QFETCH(int, saves);
+    QFETCH(QByteArray, expected);
+    Compile *compile = showActive();
+    if (compiled)
+        QTest::mouseClick(compile->Go, Qt::LeftButton);
+    if (edited) {
+        compile->C->moveCursor(QTextCursor::End);
+        QTest::keyClicks(compile->C, QStringLiteral("Edited"));
+        QTest::keyClick(compile->C, Qt::Key_Return);
+        QTest::keyClicks(compile->C, QStringLiteral("line"));
+    }
+    const QString shown = compile->C->toPlainText();
+
+    test::ModalAnswer answers;
+    for (int i = 0; i < saves; ++i)
+        compile->FlSave->trigger();
+
+    QCOMPARE(contentOf(folder->file(QStringLiteral("Theme.txt"))), expected);
+    QCOMPARE(answers.boxes.size(), saves);
+    for (const test::SeenBox &box : answers.boxes) {
+        QCOMPARE(box.title, QStringLiteral("File Saved"));
+        QCOMPARE(box.text, QStringLiteral("Theme Was saved as Theme.txt in the same folder as this program. "
+                                          "Thanks for using this Tintwright."));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+    QCOMPARE(compile->C->toPlainText(), shown);
+    QCOMPARE(compile->C->isVisible(), compiled);
+}
+
+void TestCompile::failedSaveShowsOnlySaverMessage()
+{
+    QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("Theme.txt")));
+    Compile *compile = showActive();
+    QTest::mouseClick(compile->Go, Qt::LeftButton);
+
+    test::ModalAnswer answers;
+    compile->FlSave->trigger();
+
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes.first().title, QStringLiteral("Error"));
+    QVERIFY(answers.boxes.first().text.startsWith(QStringLiteral("Error ")));
+    QCOMPARE(compile->themeText().toLocal8Bit(), initialTheme("1.0"));
+    QVERIFY(compile->FlSave->isEnabled());
+}
+
+void TestCompile::exitEndsWithoutQuestion()
+{
+    Compile *compile = showActive();
+    test::ModalAnswer answers;
+    compile->exit->trigger();
+    QCOMPARE(ends, 1);
+    QCOMPARE(answers.boxes.size(), 0);
+}
+
+void TestCompile::closeBox_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("expectedEnds");
+    QTest::newRow("yes ends") << int(QMessageBox::Yes) << 1;
+    QTest::newRow("no keeps the window and its text") << int(QMessageBox::No) << 0;
+}
+
+void TestCompile::closeBox()
+{
+    QFETCH(int, answer);
+    QFETCH(int, expectedEnds);
+    Compile *compile = showActive();
+    QTest::mouseClick(compile->Go, Qt::LeftButton);
+    QTest::keyClicks(compile->C, QStringLiteral("typed "));
+    const QString text = compile->C->toPlainText();
+
+    test::ModalAnswer answers(static_cast<QMessageBox::StandardButton>(answer));
+    compile->close();
+
+    QCOMPARE(answers.boxes.size(), 1);
+    const test::SeenBox &box = answers.boxes.first();
+    QCOMPARE(box.title, QStringLiteral("Exit?"));
+    QCOMPARE(box.text, QStringLiteral("Are you sure you want to quit?"));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.defaultButton, QMessageBox::Yes);
+    QCOMPARE(ends, expectedEnds);
+    // Never closed on its own: the process ends whole, or nothing changes.
+    QVERIFY(compile->isVisible());
+    QCOMPARE(app::existing<Compile>(), compile);
+    QCOMPARE(compile->C->toPlainText(), text);
+}
+
+void TestCompile::compileIntoText_data()
+{
+    QTest::addColumn<bool>("finderOpen");
+    QTest::newRow("colour finder open") << true;
+    QTest::newRow("colour finder never opened") << false;
+}
+
+void TestCompile::compileIntoText()
+{
+    QFETCH(bool, finderOpen);
+    ui::F *editor = app::show<ui::F>();
+    if (finderOpen)
+        editor->MnFh->trigger();
+    editor->setText(field("PC1"), QStringLiteral("3A7F00"));
+    editor->setText(field("WTFN"), QStringLiteral("Times New Roman"));
+
+    editor->MnFc->trigger();
+
+    auto *compile = app::existing<Compile>();
+    QVERIFY(compile);
+    QVERIFY(compile->isVisible());
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(app::existing<ui::Hexform>() != nullptr, finderOpen);
+    if (finderOpen)
+        QVERIFY(!app::existing<ui::Hexform>()->isVisible());
+    QVERIFY(app::existing<ui::Form1>());
+    QVERIFY(app::existing<ui::Form1>()->isVisible());
+
+    // The hidden editor still feeds the builder.
+    QTest::mouseClick(compile->Go, Qt::LeftButton);
+    const QStringList lines = compile->themeText().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.value(6), QStringLiteral("PRIMARY1_COLOR=#3A7F00"));
+    QCOMPARE(lines.value(60), QStringLiteral("WINDOW_TITLE_FONT_NAME=Times New Roman"));
+}
+
+QTEST_MAIN(TestCompile)
+#include "tst_compile.moc"
