@@ -7,6 +7,22 @@
 #include <unistd.h>
 
 namespace tintwright::platform {
+namespace {
+
+std::optional<OsError> writeAll(int fd, const std::string &bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t result = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (result >= 0)
+            written += static_cast<std::size_t>(result);
+        else if (errno != EINTR)
+            return lastOsError();
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 std::optional<OsError> appendToFile(const std::string &path, const std::string &bytes)
 {
@@ -52,6 +68,35 @@ std::optional<OsError> appendToFile(const std::string &path, const std::string &
         return failure;
     }
     return std::nullopt;
+}
+
+std::optional<OsError> replaceFile(const std::string &path, const std::string &bytes)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+
+    // A hidden name of our own beside the target: rename() only replaces
+    // atomically within one file system.
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temporary = folder + ".~" + name + "." + std::to_string(::getpid()) + "." + std::to_string(attempt);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt >= 100))
+            return lastOsError();
+    }
+
+    std::optional<OsError> failure = writeAll(fd, bytes);
+    if (!failure && ::fsync(fd) != 0)
+        failure = lastOsError();
+    if (::close(fd) != 0 && !failure)
+        failure = lastOsError();
+    if (!failure && ::rename(temporary.c_str(), path.c_str()) != 0)
+        failure = lastOsError();
+    if (failure)
+        ::unlink(temporary.c_str());
+    return failure;
 }
 
 std::optional<std::int64_t> fileLength(const std::string &path, OsError *error)

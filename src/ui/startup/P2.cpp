@@ -1,6 +1,10 @@
 #include "ui/startup/P2.h"
 
+#include "app/Windows.h"
+#include "platform/SystemColours.h"
 #include "ui/common/WindowStyle.h"
+#include "ui/startup/Choice.h"
+#include "ui/startup/P1.h"
 
 namespace tintwright::ui {
 
@@ -11,7 +15,41 @@ P2::P2(QWidget *parent)
     setWindowTitle(QStringLiteral("Startup Chooser."));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
+    setBackground(this, platform::windowBorderGreyColour());
     resize(398, 660);
+
+    Command1 = new CommandButton(QStringLiteral("Back"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFaceColour(rgb(0xC0FFFF));
+    Command1->setGeometry(8, 8, 105, 28);
+    connect(Command1, &QPushButton::clicked, this, &P2::Command1_Click);
+
+    const QSize fixedInner(373, 301);
+    pic5 = new PictureBox(QStringLiteral("pic5"), QStringLiteral(":/assets/pic5.gif"), this);
+    pic5->setInnerSize(fixedInner);
+    pic5->move(10, 42);
+    pic6 = new PictureBox(QStringLiteral("pic6"), QStringLiteral(":/assets/pic6.gif"), this);
+    pic6->setInnerSize(fixedInner);
+    pic6->move(10, 351);
+    connect(pic5, &PictureBox::clicked, this, &P2::pic5_Click);
+    connect(pic6, &PictureBox::clicked, this, &P2::pic6_Click);
+}
+
+void P2::Command1_Click()
+{
+    hide();
+    app::show<P1>();
+}
+
+void P2::pic5_Click()
+{
+    choosePicture(this, pic5);
+}
+
+void P2::pic6_Click()
+{
+    // Its own picture: the box shows picture 6, so that is what is chosen.
+    choosePicture(this, pic6);
 }
 
 } // namespace tintwright::ui

@@ -1,5 +1,9 @@
-// Placeholder for the P2 window until it is built.
+// The second page of the startup picture chooser: pictures 5 and 6 and the
+// way back to the first page.
 #pragma once
+
+#include "ui/common/CommandButton.h"
+#include "ui/startup/PictureBox.h"
 
 #include <QWidget>
 
@@ -11,6 +15,14 @@ class P2 : public QWidget
 
 public:
     explicit P2(QWidget *parent = nullptr);
+
+    CommandButton *Command1 = nullptr;
+    PictureBox *pic5 = nullptr;
+    PictureBox *pic6 = nullptr;
+
+    void Command1_Click();
+    void pic5_Click();
+    void pic6_Click();
 };
 
 } // namespace tintwright::ui

@@ -1,19 +1,81 @@
 #include "ui/startup/PPD.h"
 
+#include "app/Message.h"
+#include "io/FileNames.h"
 #include "ui/common/WindowStyle.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
 
 namespace tintwright::ui {
 
 PPD::PPD(QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
+    // A tool window: no taskbar entry; frameless: no border or title bar.
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("PPD"));
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     resize(312, 206);
+
+    E = new QLabel(this);
+    E->setObjectName(QStringLiteral("E"));
+    E->setGeometry(0, 0, 193, 121);
+    E->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Command1 = new CommandButton(QStringLiteral("X"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFaceColour(rgb(0xE0E0E0));
+    Command1->setGeometry(8, 8, 17, 17);
+    Command1->raise();
+    connect(Command1, &QPushButton::clicked, this, &PPD::Command1_Click);
 }
 
-void PPD::loadSplash() {}
+void PPD::loadSplash()
+{
+    const QString name = QStringLiteral("Splash.gif");
+    const auto fail = [this, &name](const QString &reason) {
+        app::message(this, QStringLiteral("Error"),
+                     QStringLiteral("The startup picture %1 in the same folder as this program cannot be "
+                                    "shown.\r\n%2")
+                         .arg(name, reason),
+                     QMessageBox::Critical);
+    };
+
+    // Read whole first, so that a failure to read names the system's reason
+    // apart from a file that holds no picture.
+    QFile file(io::resolveCaseBlind(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    if (bytes.isEmpty())
+        return fail(QStringLiteral("The file is empty."));
+
+    // The content decides the format: the chooser writes a bitmap under this
+    // name, and a GIF placed here loads as well.
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return fail(QStringLiteral("It holds no picture that can be read: %1.").arg(reader.errorString()));
+
+    E->setPixmap(QPixmap::fromImage(picture));
+    E->resize(picture.size());
+    // Borderless, so the window then covers exactly the picture.
+    resize(E->size());
+}
+
+void PPD::Command1_Click()
+{
+    close();
+}
 
 } // namespace tintwright::ui

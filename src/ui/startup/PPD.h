@@ -1,7 +1,12 @@
-// Placeholder for the borderless startup picture preview until it is built.
+// The preview of the chosen startup picture: a bare window exactly the size
+// of the picture in "Splash.gif", with a small "X" button to close it.
 #pragma once
 
+#include "ui/common/CommandButton.h"
+
 #include <QWidget>
+
+class QLabel;
 
 namespace tintwright::ui {
 
@@ -12,8 +17,15 @@ class PPD : public QWidget
 public:
     explicit PPD(QWidget *parent = nullptr);
 
-    // Loads "Splash.gif" from the current folder and sizes the window to it.
+    QLabel *E = nullptr;
+    CommandButton *Command1 = nullptr;
+
+    // Loads "Splash.gif" from the current folder into E and sizes the window
+    // to it, top left corner kept. When the file cannot be read or holds no
+    // picture, the window stays as it was and the user is told why.
     void loadSplash();
+
+    void Command1_Click();
 };
 
 } // namespace tintwright::ui

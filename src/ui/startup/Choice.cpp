@@ -1,0 +1,36 @@
+#include "ui/startup/Choice.h"
+
+#include "app/Message.h"
+#include "app/Windows.h"
+#include "io/PictureWriter.h"
+#include "io/TextAppend.h"
+#include "ui/startup/PictureBox.h"
+#include "ui/themetext/Compile.h"
+
+#include <QAction>
+#include <QImage>
+
+namespace tintwright::ui {
+
+void choosePicture(QWidget *page, const PictureBox *box)
+{
+    page->hide();
+    // Taken before the first message box, while the box surely exists.
+    const QImage image = box->image();
+    if (const auto failure = io::writeBitmap(QStringLiteral("splash.gif"), image)) {
+        QString reason = io::describe(*failure);
+        if (failure->number != 0)
+            reason += QStringLiteral(" (error %1)").arg(failure->number);
+        app::message(page, QStringLiteral("Error"),
+                     QStringLiteral("The image could not be saved as splash.gif in the same folder as this "
+                                    "program.\r\n") +
+                         reason,
+                     QMessageBox::Critical);
+        return;
+    }
+    app::message(page, QStringLiteral("Saved"),
+                 QStringLiteral("Image Saved as splash.gif in the same folder as this program."));
+    app::window<Compile>()->SPP->setEnabled(true);
+}
+
+} // namespace tintwright::ui

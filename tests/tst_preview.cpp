@@ -1,0 +1,266 @@
+#include "app/Windows.h"
+#include "support/ModalAnswer.h"
+#include "support/TestFolder.h"
+#include "ui/startup/PPD.h"
+#include "ui/themetext/Compile.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+using namespace tintwright;
+using ui::PPD;
+
+namespace {
+
+// A picture whose every pixel tells where it belongs.
+QImage pattern(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 64 + (y / 256) * 16));
+    return image;
+}
+
+QByteArray bitmap(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+QByteArray resource(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Opens the preview the way its menu item does.
+PPD *openPreview()
+{
+    app::window<ui::Compile>()->SPP_Click();
+    return app::existing<PPD>();
+}
+
+int previewWindows()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        count += qobject_cast<PPD *>(widget) != nullptr;
+    return count;
+}
+
+QImage shownPicture(const PPD *preview)
+{
+    return preview->E->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestPreview : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void windowShape();
+    void sizesToPicture_data();
+    void sizesToPicture();
+    void reopeningReusesWindow();
+    void unreadableFileReported_data();
+    void unreadableFileReported();
+    void closeButtonDestroys();
+
+private:
+    std::unique_ptr<test::TestFolder> folder;
+};
+
+void TestPreview::init()
+{
+    folder = std::make_unique<test::TestFolder>();
+}
+
+void TestPreview::cleanup()
+{
+    app::destroyAll();
+    folder.reset();
+}
+
+void TestPreview::windowShape()
+{
+    auto *preview = app::show<PPD>();
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    QCOMPARE(preview->objectName(), QStringLiteral("PPD"));
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Form1"));
+    // Frameless: no border, title bar or close box; a tool window: no
+    // taskbar entry.
+    QVERIFY(preview->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(preview->windowType(), Qt::Tool);
+    QVERIFY(preview->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(preview->size(), QSize(312, 206));
+
+    QCOMPARE(preview->E->geometry(), QRect(0, 0, 193, 121));
+    QVERIFY(preview->E->pixmap().isNull());
+    QVERIFY(!preview->E->hasScaledContents());
+    QCOMPARE(preview->Command1->text(), QStringLiteral("X"));
+    QCOMPARE(preview->Command1->geometry(), QRect(8, 8, 17, 17));
+    QCOMPARE(preview->Command1->palette().color(QPalette::Button), QColor(224, 224, 224));
+    QCOMPARE(preview->childAt(16, 16), preview->Command1);
+}
+
+void TestPreview::sizesToPicture_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QImage>("picture");
+
+    const QImage wide = pattern(QSize(375, 300));
+    const QImage tall = pattern(QSize(373, 301));
+    QTest::newRow("bitmap 375 x 300") << "splash.gif" << bitmap(wide) << wide;
+    QTest::newRow("bitmap 373 x 301, name in other letter case") << "SPLASH.GIF" << bitmap(tall) << tall;
+    QTest::newRow("GIF picture under that name")
+        << "Splash.gif" << resource(":/assets/pic1.gif") << QImage(":/assets/pic1.gif");
+}
+
+void TestPreview::sizesToPicture()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(QImage, picture);
+
+    writeFile(folder->file(fileName), content);
+    test::ModalAnswer answers;
+    PPD *preview = openPreview();
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    QCOMPARE(answers.boxes.size(), 0);
+
+    QCOMPARE(preview->size(), picture.size());
+    QCOMPARE(preview->E->geometry(), QRect(QPoint(0, 0), picture.size()));
+    QCOMPARE(shownPicture(preview), picture.convertToFormat(QImage::Format_RGB32));
+    // The close button stays over the picture's top left corner.
+    QCOMPARE(preview->childAt(16, 16), preview->Command1);
+}
+
+void TestPreview::reopeningReusesWindow()
+{
+    const QString path = folder->file(QStringLiteral("splash.gif"));
+    writeFile(path, bitmap(pattern(QSize(375, 300))));
+    PPD *preview = openPreview();
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    preview->move(40, 50);
+
+    // A later choice shows when the preview is opened again, in the same
+    // window, with its top left corner where it was.
+    const QImage later = pattern(QSize(120, 90)).mirrored(true, false);
+    writeFile(path, bitmap(later));
+    QCOMPARE(openPreview(), preview);
+    QCOMPARE(previewWindows(), 1);
+    QCOMPARE(preview->size(), later.size());
+    QCOMPARE(preview->pos(), QPoint(40, 50));
+    QCOMPARE(shownPicture(preview), later);
+}
+
+void TestPreview::unreadableFileReported_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("alreadyOpen");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing, new window") << "missing" << false << "No such file or directory";
+    QTest::newRow("missing, window showing a picture") << "missing" << true << "No such file or directory";
+    QTest::newRow("empty, new window") << "empty" << false << "empty";
+    QTest::newRow("not a picture, window showing a picture") << "garbage" << true << "";
+    QTest::newRow("bitmap header cut short, new window") << "truncated" << false << "";
+    QTest::newRow("folder of that name, new window") << "folder" << false << "";
+}
+
+void TestPreview::unreadableFileReported()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, alreadyOpen);
+    QFETCH(QString, reason);
+
+    const QString path = folder->file(QStringLiteral("splash.gif"));
+    const QImage earlier = pattern(QSize(150, 100));
+    if (alreadyOpen) {
+        writeFile(path, bitmap(earlier));
+        QVERIFY(openPreview());
+        QVERIFY(QFile::remove(path));
+    }
+    if (fault == QLatin1String("empty"))
+        writeFile(path, QByteArray());
+    else if (fault == QLatin1String("garbage"))
+        writeFile(path, QByteArray("GIF89a") + QByteArray(500, '\x5a'));
+    else if (fault == QLatin1String("truncated"))
+        writeFile(path, bitmap(pattern(QSize(375, 300))).left(20));
+    else if (fault == QLatin1String("folder"))
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("splash.gif")));
+
+    test::ModalAnswer answers;
+    PPD *preview = openPreview();
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    QCOMPARE(answers.boxes.size(), 1);
+    const test::SeenBox &box = answers.boxes[0];
+    QCOMPARE(box.title, QStringLiteral("Error"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QVERIFY2(box.text.contains(QStringLiteral("Splash.gif")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(reason), qPrintable(box.text));
+    // A reason follows the first line.
+    QVERIFY2(box.text.section(QStringLiteral("\r\n"), 1).trimmed().size() > 0, qPrintable(box.text));
+
+    // The window stays as it was: the earlier picture, or the design size
+    // with nothing in it.
+    if (alreadyOpen) {
+        QCOMPARE(preview->size(), earlier.size());
+        QCOMPARE(shownPicture(preview), earlier);
+    } else {
+        QCOMPARE(preview->size(), QSize(312, 206));
+        QCOMPARE(preview->E->size(), QSize(193, 121));
+        QVERIFY(preview->E->pixmap().isNull());
+    }
+}
+
+void TestPreview::closeButtonDestroys()
+{
+    const QString path = folder->file(QStringLiteral("splash.gif"));
+    writeFile(path, bitmap(pattern(QSize(375, 300))));
+    QPointer<PPD> first = openPreview();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    QTest::mouseClick(first->Command1, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+    QVERIFY(!app::existing<PPD>());
+
+    // The next opening starts from the design size: with the file gone, that
+    // is what stays on screen.
+    QVERIFY(QFile::remove(path));
+    test::ModalAnswer answers;
+    PPD *again = openPreview();
+    QVERIFY(again);
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(again->size(), QSize(312, 206));
+    QVERIFY(again->E->pixmap().isNull());
+}
+
+QTEST_MAIN(TestPreview)
+#include "tst_preview.moc"
