@@ -1,0 +1,10 @@
+#include "platform/Archiver.h"
+
+namespace tintwright::platform {
+
+Command archiverCommand(const std::string &folder, const std::string &archive)
+{
+    return winZipCommand(folder, archive);
+}
+
+} // namespace tintwright::platform

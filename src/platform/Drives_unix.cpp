@@ -1,0 +1,89 @@
+#include "platform/Drives.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <mntent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tintwright::platform {
+namespace {
+
+std::vector<Mount> mountTable()
+{
+    std::vector<Mount> mounts;
+    FILE *table = ::setmntent("/proc/self/mounts", "r");
+    if (!table)
+        return mounts;
+    while (const mntent *entry = ::getmntent(table))
+        mounts.push_back({entry->mnt_fsname, entry->mnt_dir, entry->mnt_type});
+    ::endmntent(table);
+    return mounts;
+}
+
+bool isFolder(const std::string &path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string currentFolder()
+{
+    std::string buffer(4096, '\0');
+    while (!::getcwd(buffer.data(), buffer.size())) {
+        if (errno != ERANGE)
+            return "/";
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.c_str();
+}
+
+} // namespace
+
+std::vector<Drive> drives()
+{
+    std::vector<Drive> list;
+    for (const std::string &point : userMountPoints(mountTable())) {
+        // Containers mount single files (/etc/hosts) from the host's disk.
+        if (isFolder(point))
+            list.push_back({point, point});
+    }
+    return list;
+}
+
+std::string driveOf(const std::string &folder)
+{
+    std::string best = "/";
+    for (const Drive &drive : drives()) {
+        const std::string &root = drive.root;
+        const bool holds = folder == root || (folder.starts_with(root) && folder.size() > root.size() &&
+                                              (root.back() == '/' || folder[root.size()] == '/'));
+        if (holds && root.size() > best.size())
+            best = root;
+    }
+    return best;
+}
+
+std::string currentFolderOn(const std::string &root)
+{
+    const std::string current = currentFolder();
+    return driveOf(current) == root ? current : root;
+}
+
+std::optional<OsError> checkFolder(const std::string &folder)
+{
+    DIR *listing = ::opendir(folder.c_str());
+    if (!listing)
+        return lastOsError();
+    ::closedir(listing);
+    return std::nullopt;
+}
+
+bool isSystemFile(const std::string &)
+{
+    return false;
+}
+
+} // namespace tintwright::platform

@@ -1,0 +1,113 @@
+#include "platform/Drives.h"
+
+#include <windows.h>
+
+namespace tintwright::platform {
+namespace {
+
+std::wstring widen(const std::string &utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+    return wide;
+}
+
+std::string narrow(const std::wstring &wide)
+{
+    if (wide.empty())
+        return {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                           nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), length, nullptr,
+                        nullptr);
+    return utf8;
+}
+
+bool isLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+char upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+} // namespace
+
+std::vector<Drive> drives()
+{
+    std::vector<Drive> list;
+    const DWORD present = GetLogicalDrives();
+    for (int index = 0; index < 26; ++index) {
+        if (!(present & (1u << index)))
+            continue;
+        const char letter = static_cast<char>('A' + index);
+        list.push_back(
+            {std::string(1, letter) + ":\\", std::string(1, static_cast<char>('a' + index)) + ":"});
+    }
+    return list;
+}
+
+std::string driveOf(const std::string &folder)
+{
+    if (folder.size() >= 2 && isLetter(folder[0]) && folder[1] == ':')
+        return std::string(1, upper(folder[0])) + ":\\";
+    // A network path \\server\share\...: the share is the drive.
+    if (folder.starts_with("\\\\")) {
+        const std::size_t server = folder.find('\\', 2);
+        if (server != std::string::npos) {
+            const std::size_t share = folder.find('\\', server + 1);
+            return share == std::string::npos ? folder + '\\' : folder.substr(0, share + 1);
+        }
+    }
+    return folder;
+}
+
+std::string currentFolderOn(const std::string &root)
+{
+    if (root.size() < 2 || root[1] != ':')
+        return root;
+    // "d:" alone names the drive's current folder.
+    const std::wstring drive = widen(root.substr(0, 2));
+    const DWORD length = GetFullPathNameW(drive.c_str(), 0, nullptr, nullptr);
+    if (length == 0)
+        return root;
+    std::wstring full(length, L'\0');
+    const DWORD written = GetFullPathNameW(drive.c_str(), length, full.data(), nullptr);
+    if (written == 0 || written >= length)
+        return root;
+    full.resize(written);
+    return narrow(full);
+}
+
+std::optional<OsError> checkFolder(const std::string &folder)
+{
+    std::string pattern = folder;
+    if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/')
+        pattern += '\\';
+    pattern += '*';
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(widen(pattern).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        // An empty root folder has no entries at all, not even "." and "..".
+        if (GetLastError() == ERROR_FILE_NOT_FOUND)
+            return std::nullopt;
+        return lastOsError();
+    }
+    FindClose(search);
+    return std::nullopt;
+}
+
+bool isSystemFile(const std::string &path)
+{
+    const DWORD attributes = GetFileAttributesW(widen(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_SYSTEM);
+}
+
+} // namespace tintwright::platform
