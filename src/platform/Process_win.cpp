@@ -1,21 +1,25 @@
 #include "platform/Process.h"
 
+#include "platform/WideText_win.h"
+
 #include <windows.h>
 
 namespace tintwright::platform {
 
 std::optional<OsError> startDetached(const Command &command, WindowShow show)
 {
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = show == WindowShow::Minimised ? SW_SHOWMINIMIZED : SW_SHOWNORMAL;
     PROCESS_INFORMATION process{};
 
-    std::string line = commandLine(command); // CreateProcessA may write into it
-    const char *folder = command.workingFolder.empty() ? nullptr : command.workingFolder.c_str();
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &startup,
-                        &process))
+    // Wide text, so that names outside the ANSI code page arrive intact;
+    // CreateProcessW may write into the command line.
+    std::wstring line = widen(commandLine(command));
+    const std::wstring folder = widen(command.workingFolder);
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &process))
         return lastOsError();
     // Not waited for and not watched.
     CloseHandle(process.hThread);

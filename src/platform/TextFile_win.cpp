@@ -3,23 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/WideText_win.h"
+
 #include <windows.h>
 
 namespace tintwright::platform {
-namespace {
-
-std::wstring widen(const std::string &utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
-    return wide;
-}
-
-} // namespace
+namespace {} // namespace
 
 std::optional<OsError> appendToFile(const std::string &path, const std::string &bytes)
 {
