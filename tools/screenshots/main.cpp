@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "usage: screenshots OUTPUT_FOLDER\n";
         return 2;
     }
-    QDir output(arguments.at(1));
+    QDir output(QDir(arguments.at(1)).absolutePath());
     output.mkpath(QStringLiteral("."));
 
     // The program writes and reads splash.gif in its current folder.
