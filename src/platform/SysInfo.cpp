@@ -101,8 +101,6 @@ std::optional<std::string> findNormalFile(std::string name)
             return std::nullopt;
         found = *entry;
     }
-    if (!isKind(found, true))
-        return std::nullopt;
     return found.string();
 }
 
