@@ -91,7 +91,7 @@ About::About(QWidget *parent)
 
     lblTitle = addLabel(this, "lblTitle", QStringLiteral("Tintwright "), twipRect(1050, 240, 3885, 480));
     setBlackText(lblTitle);
-    // The system's default text colour.
+    // Keeps the system's default text colour.
     lblVersion = addLabel(this, "lblVersion", QStringLiteral("Version 1.0"), twipRect(1050, 780, 3885, 225));
     lblDescription = addLabel(this, "lblDescription",
                               QStringLiteral("This is a program that was created to create the Theme.txt "
@@ -102,6 +102,7 @@ About::About(QWidget *parent)
     setBlackText(lblDescription);
 
     // An etched separator: grey, with a white line of 2 pixels just below.
+    // A line stops one pixel short of its end point.
     Line1[1] =
         addLine(this, "Line1_1", QRect(QPoint(twips(90), twips(2445)), QPoint(twips(5654) - 1, twips(2445))),
                 rgb(0x808080));
