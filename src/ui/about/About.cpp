@@ -1,17 +1,174 @@
 #include "ui/about/About.h"
 
+#include "app/Message.h"
+#include "platform/SysInfo.h"
 #include "ui/common/WindowStyle.h"
 
+#include <QKeyEvent>
+#include <QLabel>
+#include <QWindow>
+
 namespace tintwright::ui {
+namespace {
+
+// The window's places are given in twips, 15 to a pixel, rounded.
+constexpr int twips(int value)
+{
+    return (value + 7) / 15;
+}
+
+constexpr QRect twipRect(int left, int top, int width, int height)
+{
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+// The client area, placed on the screen rather than where new windows go.
+constexpr QRect clientArea = twipRect(2340, 1935, 5730, 3555);
+
+const QColor lightGreen = rgb(0xC0FFC0);
+const QColor buttonGreen = rgb(0x80FF80);
+
+QLabel *addLabel(QWidget *window, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, window);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // No background of its own: the window's green shows through.
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+void setBlackText(QLabel *label)
+{
+    QPalette black = label->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(black);
+}
+
+QWidget *addLine(QWidget *window, const char *name, const QRect &geometry, const QColor &colour)
+{
+    auto *line = new QWidget(window);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setGeometry(geometry);
+    setBackground(line, colour);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return line;
+}
+
+CommandButton *addButton(QWidget *window, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *button = new CommandButton(text, window);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setFaceColour(buttonGreen);
+    return button;
+}
+
+} // namespace
 
 About::About(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About Tintwright."));
+    // A fixed dialog border: title bar and close box, nothing to minimise,
+    // maximise or resize.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(382, 237);
+    setGeometry(clientArea);
+    setFixedSize(clientArea.size());
+    setBackground(this, lightGreen);
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+
+    picIcon = addLabel(this, "picIcon", QString(), twipRect(240, 240, 540, 540));
+    picIcon->setAlignment(Qt::AlignCenter);
+    picIcon->setPixmap(programIcon().pixmap(32, 32));
+
+    lblTitle = addLabel(this, "lblTitle", QStringLiteral("Tintwright "), twipRect(1050, 240, 3885, 480));
+    setBlackText(lblTitle);
+    // Keeps the system's default text colour.
+    lblVersion = addLabel(this, "lblVersion", QStringLiteral("Version 1.0"), twipRect(1050, 780, 3885, 225));
+    lblDescription = addLabel(this, "lblDescription",
+                              QStringLiteral("This is a program that was created to create the Theme.txt "
+                                             "file for Orvane theme's. It includes an interactive hex table "
+                                             "so you can pinpoint exactly what color you want."),
+                              twipRect(1050, 1125, 3885, 1170));
+    lblDescription->setWordWrap(true);
+    setBlackText(lblDescription);
+
+    // An etched separator: grey, with a white line of 2 pixels just below.
+    // A line stops one pixel short of its end point.
+    Line1[1] =
+        addLine(this, "Line1_1", QRect(QPoint(twips(90), twips(2445)), QPoint(twips(5654) - 1, twips(2445))),
+                rgb(0x808080));
+    Line1[0] =
+        addLine(this, "Line1_0",
+                QRect(QPoint(twips(105), twips(2460)), QPoint(twips(5654) - 1, twips(2460) + 1)), Qt::white);
+
+    lblDisclaimer = addLabel(this, "lblDisclaimer", QString(), twipRect(255, 2625, 3870, 825));
+    setBlackText(lblDisclaimer);
+
+    cmdOK = addButton(this, "cmdOK", QStringLiteral("OK"), twipRect(4245, 2625, 1260, 345));
+    cmdOK->setDefault(true);
+    cmdSysInfo =
+        addButton(this, "cmdSysInfo", QStringLiteral("&System Info..."), twipRect(4260, 3075, 1245, 345));
+    connect(cmdOK, &QPushButton::clicked, this, &About::cmdOK_Click);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &About::cmdSysInfo_Click);
+    cmdOK->setFocus();
+
+    m_owner = new QWindow;
+    m_owner->create();
+    winId();
+    windowHandle()->setTransientParent(m_owner);
+}
+
+About::~About()
+{
+    if (QWindow *handle = windowHandle())
+        handle->setTransientParent(nullptr);
+    delete m_owner;
+}
+
+void About::cmdOK_Click()
+{
+    close();
+}
+
+void About::cmdSysInfo_Click()
+{
+    StartSysInfo();
+}
+
+void About::StartSysInfo()
+{
+    if (!platform::startSysInfo())
+        app::message(this, QString(), QStringLiteral("System Information Is Unavailable At This Time"));
+}
+
+bool About::GetKeyValue(platform::registry::Key root, const std::string &keyPath,
+                        const std::string &valueName, std::string &valueText)
+{
+    return platform::GetKeyValue(root, keyPath, valueName, valueText);
+}
+
+void About::keyPressEvent(QKeyEvent *event)
+{
+    // Esc from anywhere, and Enter that no focused button took, act as "OK".
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        cmdOK->click();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 } // namespace tintwright::ui
