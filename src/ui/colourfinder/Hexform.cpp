@@ -92,8 +92,7 @@ void Hexform::buildControls()
         {SGreen, "SGreen", Shape1, "Shape1", QColor(0, 255, 0), &Hexform::SGreen_Change,
          &Hexform::SGreen_Scroll},
         {SRed, "SRed", Shape2, "Shape2", QColor(255, 0, 0), &Hexform::SRed_Change, &Hexform::SRed_Scroll},
-        {SBlue, "SBlue", Shape3, "Shape3", QColor(0, 0, 255), &Hexform::SBlue_Change,
-         &Hexform::SBlue_Scroll},
+        {SBlue, "SBlue", Shape3, "Shape3", QColor(0, 0, 255), &Hexform::SBlue_Change, &Hexform::SBlue_Scroll},
     };
     int y = firstSliderY;
     for (const SliderRow &row : rows) {

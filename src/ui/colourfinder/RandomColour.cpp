@@ -30,8 +30,8 @@ float RandomColour::draw()
 std::array<ChannelSetting, 3> RandomColour::next(RandomRecipe recipe)
 {
     using enum Channel;
-    const std::array<Channel, 3> order = recipe == RandomRecipe::Any ? std::array{Red, Blue, Green}
-                                                                     : std::array{Blue, Green, Red};
+    const std::array<Channel, 3> order =
+        recipe == RandomRecipe::Any ? std::array{Red, Blue, Green} : std::array{Blue, Green, Red};
     std::array<ChannelSetting, 3> settings{};
     for (std::size_t i = 0; i < order.size(); ++i)
         settings[i] = {order[i], channelValue(recipe, draw())};
