@@ -102,6 +102,9 @@ void Hexform::buildControls()
         // A click in the track moves by one, like the arrows.
         slider->setSingleStep(1);
         slider->setPageStep(1);
+        // Scroll bars invert their keys by default, so that the wheel scrolls
+        // a view the usual way; a colour channel wants Right to mean more.
+        slider->setInvertedControls(false);
         // Without tracking a drag moves only the thumb and reports each move
         // through sliderMoved; the value follows once, at release. So each
         // move runs one update, which reads the thumbs' positions.
