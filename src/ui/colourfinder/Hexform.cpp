@@ -93,11 +93,10 @@ Hexform::Hexform(QWidget *parent)
 void Hexform::buildControls()
 {
     // The window's own background changes with "Set As Background Color"; the
-    // sliders keep the system's look, as they do on every other window.
+    // sliders keep the system's grey.
     QPalette systemLook = palette();
     systemLook.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     auto *classic = new ClassicSliderStyle;
-    classic->setParent(this);
 
     struct SliderRow
     {
@@ -145,6 +144,8 @@ void Hexform::buildControls()
         row.square = square;
         y += sliderPitch;
     }
+    // Given to the window only now, so that it is deleted after the sliders.
+    classic->setParent(this);
 
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
