@@ -257,8 +257,11 @@ void TestColourFinder::windowShape()
     QCOMPARE(finder->Text1->objectName(), QStringLiteral("Text1"));
     QCOMPARE(finder->Text1->text(), QStringLiteral("000000"));
     QVERIFY(!finder->Text1->isReadOnly());
+    // The bottom row: "Hex #" and the text below the preview, left of the
+    // widest button.
     QVERIFY(finder->Label1->x() < finder->Text1->x());
-    QVERIFY(finder->Text1->y() > finder->Picture1->geometry().bottom() - finder->Text1->height());
+    QVERIFY(finder->Text1->y() > finder->Picture1->geometry().bottom());
+    QVERIFY(finder->Text1->geometry().right() < finder->SETBG->x());
 }
 
 void TestColourFinder::tabOrderAndFocus()
