@@ -342,8 +342,10 @@ def save_gif(path, frames, durations=None):
         out.append(Image.composite(to_palette(f, pal), first, changed))
     # Passing the palette keeps Pillow from adding local colour tables to the
     # delta frames; a comment is what makes it write the GIF89a signature.
+    # Not interlaced: Qt's GIF reader fills the interlace passes line by line,
+    # which made decoding the pictures several times slower.
     opts = dict(format="GIF", palette=bytes(pal.getpalette()[:768]), optimize=False,
-                comment=b"Tintwright startup picture")
+                interlace=False, comment=b"Tintwright startup picture")
     if len(out) > 1:
         opts.update(save_all=True, append_images=out[1:], duration=durations, loop=0, disposal=1)
     out[0].save(path, **opts)

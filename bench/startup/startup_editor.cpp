@@ -19,18 +19,27 @@ using namespace tintwright;
 
 namespace {
 
+template <class Window> void open(QElapsedTimer &timer, QStringList &parts, const char *name)
+{
+    const qint64 before = timer.nsecsElapsed();
+    app::show<Window>();
+    QCoreApplication::processEvents(); // lay out and paint it
+    parts << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg((timer.nsecsElapsed() - before) / 1000);
+}
+
 void openEveryWindow()
 {
     QElapsedTimer timer;
     timer.start();
-    app::show<ui::Hexform>();
-    app::show<ui::Compile>(); // its load step brings up the packager
-    app::show<ui::P1>();
-    app::show<ui::P2>();
-    app::show<ui::PPD>();
-    app::show<ui::About>();
-    QCoreApplication::processEvents(); // lay out and paint them
-    QTextStream(stderr) << "all windows: " << timer.nsecsElapsed() / 1000 << " us\n";
+    QStringList parts;
+    open<ui::Hexform>(timer, parts, "Hexform");
+    open<ui::Compile>(timer, parts, "Compile+Form1"); // its load step brings up the packager
+    open<ui::P1>(timer, parts, "P1");
+    open<ui::P2>(timer, parts, "P2");
+    open<ui::PPD>(timer, parts, "PPD");
+    open<ui::About>(timer, parts, "About");
+    QTextStream(stderr) << "all windows: " << timer.nsecsElapsed() / 1000 << " us ("
+                        << parts.join(QLatin1String(", ")) << ")\n";
 }
 
 } // namespace
