@@ -92,7 +92,8 @@ About::About(QWidget *parent)
     lblTitle = addLabel(this, "lblTitle", QStringLiteral("Tintwright "), twipRect(1050, 240, 3885, 480));
     setBlackText(lblTitle);
     // Keeps the system's default text colour.
-    lblVersion = addLabel(this, "lblVersion", QStringLiteral("Version 1.0"), twipRect(1050, 780, 3885, 225));
+    lblVersion = addLabel(this, "lblVersion", QStringLiteral("Version " TINTWRIGHT_VERSION),
+                          twipRect(1050, 780, 3885, 225));
     lblDescription = addLabel(this, "lblDescription",
                               QStringLiteral("This is a program that was created to create the Theme.txt "
                                              "file for Orvane theme's. It includes an interactive hex table "
