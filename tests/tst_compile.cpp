@@ -376,12 +376,7 @@ void TestCompile::closeBox()
     compile->close();
 
     QCOMPARE(answers.boxes.size(), 1);
-    const test::SeenBox &box = answers.boxes.first();
-    QCOMPARE(box.title, QStringLiteral("Exit?"));
-    QCOMPARE(box.text, QStringLiteral("Are you sure you want to quit?"));
-    QCOMPARE(box.icon, QMessageBox::NoIcon);
-    QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(box.defaultButton, QMessageBox::Yes);
+    QVERIFY(test::isQuitQuestion(answers.boxes.first()));
     QCOMPARE(ends, expectedEnds);
     // Never closed on its own: the process ends whole, or nothing changes.
     QVERIFY(compile->isVisible());

@@ -225,12 +225,7 @@ void TestEditor::quitQuestion()
     editor->close();
 
     QCOMPARE(answers.boxes.size(), 1);
-    const test::SeenBox &box = answers.boxes.first();
-    QCOMPARE(box.title, QStringLiteral("Exit?"));
-    QCOMPARE(box.text, QStringLiteral("Are you sure you want to quit?"));
-    QCOMPARE(box.icon, QMessageBox::NoIcon);
-    QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(box.defaultButton, QMessageBox::Yes);
+    QVERIFY(test::isQuitQuestion(answers.boxes.first()));
     QCOMPARE(ends, expectedEnds);
     // Either way the window is not closed one by one: the process ends whole
     // or nothing changes.

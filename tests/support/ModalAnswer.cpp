@@ -3,8 +3,21 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 namespace tintwright::test {
+
+bool isQuitQuestion(const SeenBox &box)
+{
+    [&] {
+        QCOMPARE(box.title, QStringLiteral("Exit?"));
+        QCOMPARE(box.text, QStringLiteral("Are you sure you want to quit?"));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.defaultButton, QMessageBox::Yes);
+    }();
+    return !QTest::currentTestFailed();
+}
 
 ModalAnswer::ModalAnswer(QMessageBox::StandardButton answer)
     : m_answer(answer)

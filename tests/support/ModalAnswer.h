@@ -21,6 +21,11 @@ struct SeenBox
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
+// Checks that `box` is the quit question of the main windows: "Exit?",
+// "Are you sure you want to quit?", Yes and No with Yes the default, no icon.
+// Use with QVERIFY: it returns false after a failed comparison.
+bool isQuitQuestion(const SeenBox &box);
+
 class ModalAnswer : public QObject
 {
     Q_OBJECT

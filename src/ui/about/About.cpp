@@ -81,9 +81,7 @@ About::About(QWidget *parent)
     setGeometry(clientArea);
     setFixedSize(clientArea.size());
     setBackground(this, lightGreen);
-    QFont small = font();
-    small.setPixelSize(11);
-    setFont(small);
+    setProgramFont(this);
 
     picIcon = addLabel(this, "picIcon", QString(), twipRect(240, 240, 540, 540));
     picIcon->setAlignment(Qt::AlignCenter);

@@ -79,9 +79,7 @@ Hexform::Hexform(QWidget *parent)
     setWindowTitle(QStringLiteral("Hex Color Table."));
     setFixedSingleBorder(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    QFont small = font();
-    small.setPixelSize(11);
-    setFont(small);
+    setProgramFont(this);
 
     buildControls();
     setBackground(this, Qt::white);

@@ -26,6 +26,23 @@ void fixClientSize(QMainWindow *window, QSize size)
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void setProgramFont(QWidget *widget)
+{
+    QFont small = widget->font();
+    small.setPixelSize(11);
+    widget->setFont(small);
+}
+
+QWidget *setUpClientArea(QMainWindow *window, const QColor &background)
+{
+    auto *client = new QWidget(window);
+    client->setObjectName(QStringLiteral("client"));
+    setProgramFont(client);
+    setBackground(client, background);
+    window->setCentralWidget(client);
+    return client;
+}
+
 void setBackground(QWidget *widget, const QColor &colour)
 {
     QPalette background = widget->palette();

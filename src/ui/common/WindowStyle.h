@@ -20,6 +20,14 @@ void setFixedSingleBorder(QWidget *window);
 // Fixes a main window's client area below its menu bar to `size`.
 void fixClientSize(QMainWindow *window, QSize size);
 
+// The windows' small text: 11 pixels, whatever the screen's scaling, so that
+// the captions fit the fixed pixel layouts.
+void setProgramFont(QWidget *widget);
+
+// Gives a main window its client area below the menu bar: the program's font
+// on a solid background. Returns the client widget to place controls on.
+QWidget *setUpClientArea(QMainWindow *window, const QColor &background);
+
 // Fills the widget's background with a solid colour.
 void setBackground(QWidget *widget, const QColor &colour);
 

@@ -106,13 +106,7 @@ F::F(QWidget *parent)
     setWindowTitle(QStringLiteral("Tintwright."));
     setFixedSingleBorder(this);
 
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    QFont small = client->font();
-    small.setPixelSize(11);
-    client->setFont(small);
-    setBackground(client, platform::activeBorderColour());
-    setCentralWidget(client);
+    QWidget *client = setUpClientArea(this, platform::activeBorderColour());
 
     addOutline(client, leftFrame);
     addOutline(client, rightFrame);

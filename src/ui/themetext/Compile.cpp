@@ -38,13 +38,7 @@ Compile::Compile(QWidget *parent)
     setWindowTitle(QStringLiteral("Compile Theme."));
     setFixedSingleBorder(this);
 
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    QFont small = client->font();
-    small.setPixelSize(11);
-    client->setFont(small);
-    setBackground(client, platform::activeBorderColour());
-    setCentralWidget(client);
+    QWidget *client = setUpClientArea(this, platform::activeBorderColour());
 
     TNHL = new QLabel(QStringLiteral("Theme.txt"), client);
     TNHL->setObjectName(QStringLiteral("TNHL"));
