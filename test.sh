@@ -5,6 +5,8 @@ cd "$(dirname "$0")"
 source tools/setup.sh
 
 ensure_packages "${TINTWRIGHT_PACKAGES[@]}"
+ensure_packages "${TINTWRIGHT_WINE_PACKAGES[@]}" ||
+    echo "Without these packages the Windows platform layer's tests under Wine are skipped."
 
 echo "== Build and tests"
 build_project build Debug
@@ -17,3 +19,13 @@ ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1" \
 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
 LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
     ctest --test-dir build-asan --output-on-failure -j2
+
+echo "== The Windows platform layer, cross-compiled and tested under Wine"
+wine_status=0
+tests/wine/run.sh || wine_status=$?
+if [ "$wine_status" -eq 77 ]; then
+    echo "Wine tests SKIPPED (the reason is above)"
+elif [ "$wine_status" -ne 0 ]; then
+    echo "Wine tests FAILED" >&2
+    exit "$wine_status"
+fi
