@@ -1,5 +1,7 @@
 #include "platform/SysInfo.h"
 
+#include "platform/CodePage.h"
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -152,7 +154,9 @@ bool startSysInfo()
         const std::optional<std::string> path = locateSysInfo();
         if (!path)
             return false;
-        const Command command{*path, {}, {}};
+        // The registry's text is in the system's code page; the start takes
+        // UTF-8, so that a folder such as "C:\Thémes" is found.
+        const Command command{systemTextToUtf8(*path), {}, {}};
         const std::optional<OsError> error =
             starter() ? starter()(command, WindowShow::Normal) : startDetached(command, WindowShow::Normal);
         return !error;

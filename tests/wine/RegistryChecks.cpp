@@ -3,6 +3,7 @@
 
 #include "platform/Registry.h"
 #include "platform/SysInfo.h"
+#include "platform/WideText_win.h"
 
 #include <cstdint>
 
@@ -22,6 +23,18 @@ constexpr int noKey = -1;
 constexpr int noValue = -2;
 
 constexpr char testRoot[] = "Software\\Tintwright Test";
+
+// UTF-8 text in the system's 8-bit code page, as the registry's ANSI calls
+// store and return it.
+std::string systemText(const std::string &utf8)
+{
+    const std::wstring wide = tintwright::platform::widen(utf8);
+    const int length =
+        WideCharToMultiByte(CP_ACP, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string text(std::size_t(length), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), int(wide.size()), text.data(), length, nullptr, nullptr);
+    return text;
+}
 
 // Removes a key of HKEY_LOCAL_MACHINE with everything under it; true when it
 // is gone.
@@ -200,6 +213,10 @@ void sysInfoChecks(Report &report, const WorkFolder &work)
     const std::string lowerCase = msinfo + "\\msinfo32.exe";
     const std::string found = msinfo + "\\MSINFO32.EXE";
     const std::vector<std::string> both{tool, lowerCase};
+    // A tool whose name has a letter outside ASCII: placed under its UTF-8
+    // name, stored in the registry in the system's code page.
+    const std::string accentedFile = "<work>\\sysinfo\\th\xC3\xA9me.exe";
+    const std::string accented = systemText(accentedFile);
     // Row folders are named "sysinfo 01" and on, all of one length.
     const auto rowFolder = [&](int row) { return work / ("sysinfo " + std::to_string(100 + row).substr(1)); };
     // "<work>\" and as many "x" as bring the text and a closing NUL to
@@ -243,6 +260,14 @@ void sysInfoChecks(Report &report, const WorkFolder &work)
         {"other type under PATH: empty path fails", REG_BINARY, tool + '\0', REG_SZ, msinfo + '\0', both, "",
          false},
         {"PATH of 0 bytes ends the look-up", REG_SZ, "", REG_SZ, msinfo + '\0', both, std::nullopt, false},
+        {"PATH in the system's code page, not UTF-8",
+         REG_SZ,
+         accented + '\0',
+         noKey,
+         "",
+         {accentedFile},
+         accented,
+         true},
         {"PATH naming a missing file", REG_SZ, "<work>\\missing.exe\0"s, REG_SZ, msinfo + '\0', both,
          "<work>\\missing.exe", false},
     };
