@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 source tools/setup.sh
 
 ensure_packages "${TINTWRIGHT_PACKAGES[@]}"
-build_project build Release
+# The same build folder and type as ./test.sh, so neither rebuilds the other.
+build_project build Debug -- --target tintwright
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec ./build/src/tintwright

@@ -29,10 +29,14 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build DIR BUILD_TYPE [extra cmake arguments...]
+# build_project DIR BUILD_TYPE [cmake arguments...] [-- build arguments...]
 build_project() {
     local dir=$1 type=$2
     shift 2
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-    cmake --build "$dir"
+    local configure=() build=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do configure+=("$1"); shift; done
+    [ $# -gt 0 ] && shift
+    build=("$@")
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${configure[@]}" >/dev/null
+    cmake --build "$dir" "${build[@]}"
 }
