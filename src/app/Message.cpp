@@ -27,11 +27,15 @@ bool askQuit(QWidget *parent)
                    QMessageBox::Yes) == QMessageBox::Yes;
 }
 
+void showError(QWidget *parent, const QString &text)
+{
+    message(parent, QStringLiteral("Error"), text, QMessageBox::Critical);
+}
+
 void showOsError(QWidget *parent, int number, const QString &description)
 {
-    message(parent, QStringLiteral("Error"),
-            QStringLiteral("Error ") + QString::number(number) + QStringLiteral("\r\n") + description,
-            QMessageBox::Critical);
+    showError(parent,
+              QStringLiteral("Error ") + QString::number(number) + QStringLiteral("\r\n") + description);
 }
 
 } // namespace tintwright::app

@@ -19,6 +19,10 @@ QMessageBox::StandardButton message(QWidget *parent, const QString &title, const
 // Returns true when the user answered Yes.
 bool askQuit(QWidget *parent);
 
+// The "Error" box with the critical icon and an OK button, for every failure
+// the program reports in its own words.
+void showError(QWidget *parent, const QString &text);
+
 // The "Error" box of a failure that the operating system reported: its
 // number, CR LF, and its description.
 void showOsError(QWidget *parent, int number, const QString &description);

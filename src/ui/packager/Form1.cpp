@@ -52,11 +52,6 @@ QString fromPlatform(const std::string &path)
     return QDir::fromNativeSeparators(QString::fromStdString(path));
 }
 
-void reportError(QWidget *parent, const QString &text)
-{
-    app::message(parent, QStringLiteral("Error"), text, QMessageBox::Critical);
-}
-
 } // namespace
 
 Form1::Form1(QWidget *parent)
@@ -122,8 +117,8 @@ bool Form1::setOpenFolder(const QString &folder)
 {
     const QString path = QDir::cleanPath(QDir(m_folder).absoluteFilePath(QDir::fromNativeSeparators(folder)));
     if (const auto error = platform::checkFolder(io::nativePath(path))) {
-        reportError(this, QStringLiteral("The folder\r\n") + QDir::toNativeSeparators(path) +
-                              QStringLiteral("\r\ncannot be opened:\r\n") + io::describe(*error));
+        app::showError(this, QStringLiteral("The folder\r\n") + QDir::toNativeSeparators(path) +
+                                 QStringLiteral("\r\ncannot be opened:\r\n") + io::describe(*error));
         return false;
     }
     m_folder = path;
@@ -137,8 +132,8 @@ void Form1::Drive1_Change()
     const QString root = Drive1->currentData().toString();
     const QString folder = fromPlatform(platform::currentFolderOn(io::nativePath(root)));
     if (const auto error = platform::checkFolder(io::nativePath(folder))) {
-        reportError(this, QStringLiteral("Drive ") + Drive1->currentText() +
-                              QStringLiteral(" is not ready:\r\n") + io::describe(*error));
+        app::showError(this, QStringLiteral("Drive ") + Drive1->currentText() +
+                                 QStringLiteral(" is not ready:\r\n") + io::describe(*error));
         // The lists stay as they were, the drive list included.
         const QSignalBlocker quiet(Drive1);
         Drive1->setCurrentIndex(m_drive);
@@ -168,9 +163,9 @@ void Form1::Command1_Click()
     const QString project = openFolder();
     const QString text = app::window<Compile>()->themeText();
     if (const auto error = io::appendTextLine(project + QStringLiteral("/Theme.txt"), text)) {
-        reportError(this, QStringLiteral("Theme.txt could not be written in the folder\r\n") + project +
-                              QStringLiteral("\r\n") + io::describe(*error) +
-                              QStringLiteral("\r\nThe archiver was not started."));
+        app::showError(this, QStringLiteral("Theme.txt could not be written in the folder\r\n") + project +
+                                 QStringLiteral("\r\n") + io::describe(*error) +
+                                 QStringLiteral("\r\nThe archiver was not started."));
         return;
     }
     // Show the file that is now there.
@@ -184,9 +179,10 @@ void Form1::winZipit(const QString &folder, const QString &archive)
     const platform::Command command =
         platform::archiverCommand(folder.toUtf8().toStdString(), archive.toUtf8().toStdString());
     if (const auto error = platform::startDetached(command, platform::WindowShow::Minimised)) {
-        reportError(this, QStringLiteral("Theme.txt is written, but the archiver could not be started:\r\n") +
-                              QString::fromStdString(command.program) + QStringLiteral("\r\n") +
-                              io::describe(*error));
+        app::showError(this,
+                       QStringLiteral("Theme.txt is written, but the archiver could not be started:\r\n") +
+                           QString::fromStdString(command.program) + QStringLiteral("\r\n") +
+                           io::describe(*error));
     }
 }
 

@@ -21,11 +21,10 @@ void choosePicture(QWidget *page, const PictureBox *box)
         QString reason = io::describe(*failure);
         if (failure->number != 0)
             reason += QStringLiteral(" (error %1)").arg(failure->number);
-        app::message(page, QStringLiteral("Error"),
-                     QStringLiteral("The image could not be saved as splash.gif in the same folder as this "
-                                    "program.\r\n") +
-                         reason,
-                     QMessageBox::Critical);
+        app::showError(page,
+                       QStringLiteral("The image could not be saved as splash.gif in the same folder as "
+                                      "this program.\r\n") +
+                           reason);
         return;
     }
     app::message(page, QStringLiteral("Saved"),

@@ -39,11 +39,9 @@ void PPD::loadSplash()
 {
     const QString name = QStringLiteral("Splash.gif");
     const auto fail = [this, &name](const QString &reason) {
-        app::message(this, QStringLiteral("Error"),
-                     QStringLiteral("The startup picture %1 in the same folder as this program cannot be "
-                                    "shown.\r\n%2")
-                         .arg(name, reason),
-                     QMessageBox::Critical);
+        app::showError(this, QStringLiteral("The startup picture %1 in the same folder as this program "
+                                            "cannot be shown.\r\n%2")
+                                 .arg(name, reason));
     };
 
     // Read whole first, so that a failure to read names the system's reason
