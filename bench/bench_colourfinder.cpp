@@ -3,7 +3,7 @@
 // runs this once per mouse move, so it has to stay well below a frame.
 
 #include "app/Windows.h"
-#include "ui/colourfinder/Hexform.h"
+#include "ui/colourfinder/ColourFinder.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -15,7 +15,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace tintwright;
-using ui::Hexform;
+using ui::ColourFinder;
 
 namespace {
 
@@ -39,10 +39,10 @@ protected:
     }
 };
 
-Hexform *shownFinder()
+ColourFinder *shownFinder()
 {
     // Shown plainly: the offscreen platform cannot raise a window.
-    Hexform *finder = app::window<Hexform>();
+    ColourFinder *finder = app::window<ColourFinder>();
     finder->show();
     while (!finder->windowHandle() || !finder->windowHandle()->isExposed())
         QCoreApplication::processEvents();
@@ -86,7 +86,7 @@ void sendMouse(QScrollBar *bar, QEvent::Type type, QPoint at, Qt::MouseButtons b
 // the slider's scroll notification, then the window repaints.
 void UpdateColorWithRepaint(benchmark::State &state)
 {
-    Hexform *finder = shownFinder();
+    ColourFinder *finder = shownFinder();
     auto *counter = new PaintCounter(finder->Picture1);
     QScrollBar *slider = finder->SRed;
     slider->setSliderDown(true);
@@ -107,7 +107,7 @@ BENCHMARK(UpdateColorWithRepaint)->Unit(benchmark::kMicrosecond);
 // thumb, the update and the repaint.
 void ThumbDragMove(benchmark::State &state)
 {
-    Hexform *finder = shownFinder();
+    ColourFinder *finder = shownFinder();
     auto *counter = new PaintCounter(finder->Picture1);
     QScrollBar *slider = finder->SGreen;
     slider->setValue(128);

@@ -1,9 +1,9 @@
 #include "app/Windows.h"
 #include "platform/Registry.h"
 #include "support/ModalAnswer.h"
-#include "ui/about/About.h"
+#include "ui/about/AboutWindow.h"
 #include "ui/common/WindowStyle.h"
-#include "ui/editor/F.h"
+#include "ui/editor/EditorWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,7 +13,7 @@
 #include <QWindow>
 
 using namespace tintwright;
-using ui::About;
+using ui::AboutWindow;
 
 class TestAbout : public QObject
 {
@@ -36,7 +36,7 @@ private Q_SLOTS:
     void systemInfoKeys();
 
 private:
-    About *about = nullptr;
+    AboutWindow *about = nullptr;
 };
 
 void TestAbout::initTestCase()
@@ -48,7 +48,7 @@ void TestAbout::init()
 {
     // No tool is registered: "System Info..." reports it unavailable.
     platform::registry::memory::clear();
-    about = app::show<About>();
+    about = app::show<AboutWindow>();
     QVERIFY(QTest::qWaitForWindowActive(about));
 }
 
@@ -182,7 +182,7 @@ void TestAbout::closing()
     QFETCH(QString, way);
     // Something to lose: the next window must not bring it back.
     about->lblDisclaimer->setText(QStringLiteral("changed"));
-    QPointer<About> closing = about;
+    QPointer<AboutWindow> closing = about;
     test::ModalAnswer answers;
 
     if (way == QLatin1String("click")) {
@@ -203,10 +203,10 @@ void TestAbout::closing()
     }
 
     QTRY_VERIFY(!closing);
-    QVERIFY(!app::existing<About>());
+    QVERIFY(!app::existing<AboutWindow>());
     QVERIFY(answers.boxes.isEmpty());
 
-    About *next = app::show<About>();
+    AboutWindow *next = app::show<AboutWindow>();
     QVERIFY(QTest::qWaitForWindowActive(next));
     QVERIFY(next->lblDisclaimer->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), next->cmdOK);
@@ -214,18 +214,18 @@ void TestAbout::closing()
 
 void TestAbout::menuItemBringsTheSameWindow()
 {
-    auto *editor = app::show<ui::F>();
+    auto *editor = app::show<ui::EditorWindow>();
     QVERIFY(QTest::qWaitForWindowActive(editor));
     editor->MnAT->trigger();
-    QCOMPARE(app::existing<About>(), about);
+    QCOMPARE(app::existing<AboutWindow>(), about);
     QVERIFY(about->isVisible());
 
     about->lblDisclaimer->setText(QStringLiteral("changed"));
-    QPointer<About> closing = about;
+    QPointer<AboutWindow> closing = about;
     about->cmdOK->click();
     QTRY_VERIFY(!closing);
     editor->MnAT->trigger();
-    About *next = app::existing<About>();
+    AboutWindow *next = app::existing<AboutWindow>();
     QVERIFY(next);
     QVERIFY(next->isVisible());
     QVERIFY(next->lblDisclaimer->text().isEmpty());
@@ -257,14 +257,14 @@ void TestAbout::systemInfoKeys()
     QCOMPARE(answers.boxes.first().text, QStringLiteral("System Information Is Unavailable At This Time"));
     QCOMPARE(answers.boxes.first().title, QStringLiteral("Tintwright"));
     // The window stays, and pressing again asks again.
-    QCOMPARE(app::existing<About>(), about);
+    QCOMPARE(app::existing<AboutWindow>(), about);
     QVERIFY(about->isVisible());
     about->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(about));
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_COMPARE(answers.boxes.size(), 2);
-    QVERIFY(app::existing<About>());
+    QVERIFY(app::existing<AboutWindow>());
 }
 
 QTEST_MAIN(TestAbout)

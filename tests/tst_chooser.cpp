@@ -4,11 +4,11 @@
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
 #include "ui/common/WindowStyle.h"
-#include "ui/editor/F.h"
-#include "ui/packager/Form1.h"
-#include "ui/startup/P1.h"
-#include "ui/startup/P2.h"
-#include "ui/themetext/Compile.h"
+#include "ui/editor/EditorWindow.h"
+#include "ui/packager/PackagerWindow.h"
+#include "ui/startup/PicturePageOne.h"
+#include "ui/startup/PicturePageTwo.h"
+#include "ui/themetext/ThemeTextWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,8 +23,8 @@
 #include <memory>
 
 using namespace tintwright;
-using ui::P1;
-using ui::P2;
+using ui::PicturePageOne;
+using ui::PicturePageTwo;
 using ui::PictureBox;
 
 namespace {
@@ -33,15 +33,15 @@ const QString savedText = QStringLiteral("Image Saved as splash.gif in the same 
 
 QWidget *showPage(const QString &page)
 {
-    QWidget *shown = page == QLatin1String("P1") ? static_cast<QWidget *>(app::show<P1>())
-                                                 : static_cast<QWidget *>(app::show<P2>());
+    QWidget *shown = page == QLatin1String("P1") ? static_cast<QWidget *>(app::show<PicturePageOne>())
+                                                 : static_cast<QWidget *>(app::show<PicturePageTwo>());
     return QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
 }
 
 QWidget *existingPage(const QString &page)
 {
-    return page == QLatin1String("P1") ? static_cast<QWidget *>(app::existing<P1>())
-                                       : static_cast<QWidget *>(app::existing<P2>());
+    return page == QLatin1String("P1") ? static_cast<QWidget *>(app::existing<PicturePageOne>())
+                                       : static_cast<QWidget *>(app::existing<PicturePageTwo>());
 }
 
 PictureBox *box(QWidget *page, const QString &name)
@@ -275,8 +275,8 @@ void TestChooser::choiceWritesShownPicture()
         QCOMPARE(answers.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
     QVERIFY(!window->isVisible());
-    QVERIFY(app::existing<ui::Compile>());
-    QVERIFY(app::existing<ui::Compile>()->SPP->isEnabled());
+    QVERIFY(app::existing<ui::ThemeTextWindow>());
+    QVERIFY(app::existing<ui::ThemeTextWindow>()->SPP->isEnabled());
 
     // A Windows bitmap by content, 24 bits per pixel, whatever the name says.
     const QByteArray bytes = readAll(folder->file(QStringLiteral("splash.gif")));
@@ -367,7 +367,7 @@ void TestChooser::failedWriteReported()
     // A folder where the file should go: fails for root as well.
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("splash.gif")));
     if (compileOpen)
-        QVERIFY(!app::window<ui::Compile>()->SPP->isEnabled());
+        QVERIFY(!app::window<ui::ThemeTextWindow>()->SPP->isEnabled());
     QWidget *window = showPage(page);
     {
         test::ModalAnswer answers;
@@ -382,9 +382,9 @@ void TestChooser::failedWriteReported()
     }
     QVERIFY(!window->isVisible());
     if (compileOpen)
-        QVERIFY(!app::existing<ui::Compile>()->SPP->isEnabled());
+        QVERIFY(!app::existing<ui::ThemeTextWindow>()->SPP->isEnabled());
     else
-        QVERIFY(!app::existing<ui::Compile>());
+        QVERIFY(!app::existing<ui::ThemeTextWindow>());
     // Nothing left behind beside the folder.
     QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("splash.gif")});
@@ -392,22 +392,22 @@ void TestChooser::failedWriteReported()
 
 void TestChooser::navigationHidesBeforeShowing()
 {
-    auto *first = app::show<P1>();
+    auto *first = app::show<PicturePageOne>();
     QVERIFY(QTest::qWaitForWindowExposed(first));
-    auto *second = app::window<P2>();
+    auto *second = app::window<PicturePageTwo>();
     ShowHideLog log;
     first->installEventFilter(&log);
     second->installEventFilter(&log);
 
     QTest::mouseClick(first->Command1, Qt::LeftButton);
-    QCOMPARE(app::existing<P2>(), second);
+    QCOMPARE(app::existing<PicturePageTwo>(), second);
     QVERIFY(second->isVisible());
     QVERIFY(!first->isVisible());
 
     QTest::mouseClick(second->Command1, Qt::LeftButton);
     // The same first page comes back; the second is kept, hidden.
-    QCOMPARE(app::existing<P1>(), first);
-    QCOMPARE(app::existing<P2>(), second);
+    QCOMPARE(app::existing<PicturePageOne>(), first);
+    QCOMPARE(app::existing<PicturePageTwo>(), second);
     QVERIFY(first->isVisible());
     QVERIFY(!second->isVisible());
     QCOMPARE(log.entries, (QStringList{"hide P1", "show P2", "hide P2", "show P1"}));
@@ -439,9 +439,9 @@ void TestChooser::closeBoxDestroysPage()
 
 void TestChooser::editorMenuShowsFirstPage()
 {
-    auto *editor = app::show<ui::F>();
+    auto *editor = app::show<ui::EditorWindow>();
     editor->CSP->trigger();
-    auto *first = app::existing<P1>();
+    auto *first = app::existing<PicturePageOne>();
     QVERIFY(first);
     QVERIFY(first->isVisible());
     QVERIFY(!first->isModal());
@@ -450,31 +450,31 @@ void TestChooser::editorMenuShowsFirstPage()
     first->Command1_Click();
     editor->CSP->trigger();
     QVERIFY(first->isVisible());
-    QVERIFY(app::existing<P2>()->isVisible());
+    QVERIFY(app::existing<PicturePageTwo>()->isVisible());
 
     // After a choice on the second page, the menu shows the first page only.
     first->hide();
     {
         test::ModalAnswer answers;
-        QTest::mouseClick(app::existing<P2>()->pic6, Qt::LeftButton);
+        QTest::mouseClick(app::existing<PicturePageTwo>()->pic6, Qt::LeftButton);
         QCOMPARE(answers.boxes.size(), 1);
     }
     editor->CSP->trigger();
     QVERIFY(first->isVisible());
-    QVERIFY(!app::existing<P2>()->isVisible());
+    QVERIFY(!app::existing<PicturePageTwo>()->isVisible());
 }
 
 void TestChooser::firstChoiceBringsUpPackagerOnce()
 {
-    QVERIFY(!app::existing<ui::Compile>());
-    QVERIFY(!app::existing<ui::Form1>());
+    QVERIFY(!app::existing<ui::ThemeTextWindow>());
+    QVERIFY(!app::existing<ui::PackagerWindow>());
     test::ModalAnswer answers;
     QTest::mouseClick(showPage(QStringLiteral("P1"))->findChild<PictureBox *>("Pic1"), Qt::LeftButton);
 
-    ui::Compile *compile = app::existing<ui::Compile>();
+    ui::ThemeTextWindow *compile = app::existing<ui::ThemeTextWindow>();
     QVERIFY(compile);
     QVERIFY(!compile->isVisible());
-    QPointer<ui::Form1> packager = app::existing<ui::Form1>();
+    QPointer<ui::PackagerWindow> packager = app::existing<ui::PackagerWindow>();
     QVERIFY(packager);
     QVERIFY(packager->isVisible());
 
@@ -483,10 +483,10 @@ void TestChooser::firstChoiceBringsUpPackagerOnce()
     settleDeletes();
     QTest::mouseClick(showPage(QStringLiteral("P2"))->findChild<PictureBox *>("pic5"), Qt::LeftButton);
     QCOMPARE(answers.boxes.size(), 2);
-    QCOMPARE(app::existing<ui::Compile>(), compile);
+    QCOMPARE(app::existing<ui::ThemeTextWindow>(), compile);
     QVERIFY(!compile->isVisible());
     QVERIFY(compile->SPP->isEnabled());
-    QVERIFY(!app::existing<ui::Form1>() || !app::existing<ui::Form1>()->isVisible());
+    QVERIFY(!app::existing<ui::PackagerWindow>() || !app::existing<ui::PackagerWindow>()->isVisible());
 }
 
 QTEST_MAIN(TestChooser)

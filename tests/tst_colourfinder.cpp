@@ -1,7 +1,7 @@
 #include "app/Windows.h"
 #include "platform/SystemColours.h"
-#include "ui/colourfinder/Hexform.h"
-#include "ui/editor/F.h"
+#include "ui/colourfinder/ColourFinder.h"
+#include "ui/editor/EditorWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,8 +17,8 @@
 using namespace tintwright;
 using ui::Channel;
 using ui::ChannelSetting;
-using ui::F;
-using ui::Hexform;
+using ui::EditorWindow;
+using ui::ColourFinder;
 using ui::RandomColour;
 using ui::RandomRecipe;
 
@@ -36,24 +36,24 @@ QColor pixel(QWidget *widget, QPoint at)
     return widget->grab(QRect(at, QSize(1, 1))).toImage().pixelColor(0, 0);
 }
 
-QColor preview(Hexform *finder)
+QColor preview(ColourFinder *finder)
 {
     return pixel(finder->Picture1, finder->Picture1->rect().center());
 }
 
-QColor sliders(Hexform *finder)
+QColor sliders(ColourFinder *finder)
 {
     return QColor(finder->SRed->value(), finder->SGreen->value(), finder->SBlue->value());
 }
 
-void setSliders(Hexform *finder, const QColor &colour)
+void setSliders(ColourFinder *finder, const QColor &colour)
 {
     finder->SRed->setValue(colour.red());
     finder->SGreen->setValue(colour.green());
     finder->SBlue->setValue(colour.blue());
 }
 
-QScrollBar *sliderOf(Hexform *finder, Channel channel)
+QScrollBar *sliderOf(ColourFinder *finder, Channel channel)
 {
     switch (channel) {
     case Channel::Red:
@@ -105,7 +105,7 @@ QPoint partOf(QScrollBar *bar, QStyle::SubControl part)
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
 }
 
-QStringList colourTexts(F *editor)
+QStringList colourTexts(EditorWindow *editor)
 {
     QStringList texts;
     for (int index = 0; index < theme::ThemeCatalogue::colourCount; ++index)
@@ -113,7 +113,7 @@ QStringList colourTexts(F *editor)
     return texts;
 }
 
-QStringList allTexts(F *editor)
+QStringList allTexts(EditorWindow *editor)
 {
     QStringList texts;
     for (const theme::ThemeField &field : theme::ThemeCatalogue::fieldsInTextOrder())
@@ -155,23 +155,23 @@ private Q_SLOTS:
     void randomSequenceGoesOnAfterClose();
 
 private:
-    F *editor = nullptr;
-    Hexform *finder = nullptr;
+    EditorWindow *editor = nullptr;
+    ColourFinder *finder = nullptr;
 };
 
 void TestColourFinder::initTestCase()
 {
     // Before any press the shared generator is in the fixed starting state:
     // nothing seeds it.
-    QVERIFY(Hexform::randomSource() == RandomColour());
+    QVERIFY(ColourFinder::randomSource() == RandomColour());
 }
 
 void TestColourFinder::init()
 {
-    editor = app::show<F>();
+    editor = app::show<EditorWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(editor));
     editor->MnFh->trigger();
-    finder = app::existing<Hexform>();
+    finder = app::existing<ColourFinder>();
     QVERIFY(finder);
     QVERIFY(QTest::qWaitForWindowActive(finder));
 }
@@ -324,7 +324,7 @@ void TestColourFinder::eachChangeRunsOneUpdate()
     QScrollBar *slider = finder->SRed;
     slider->setValue(100);
     finder->Text1->setText(QStringLiteral("typed"));
-    QSignalSpy runs(finder, &Hexform::colourUpdated);
+    QSignalSpy runs(finder, &ColourFinder::colourUpdated);
 
     switch (action) {
     case SliderAction::SetNew:
@@ -357,7 +357,7 @@ void TestColourFinder::eachChangeRunsOneUpdate()
 void TestColourFinder::dragFollowsThumb()
 {
     QScrollBar *slider = finder->SGreen;
-    QSignalSpy runs(finder, &Hexform::colourUpdated);
+    QSignalSpy runs(finder, &ColourFinder::colourUpdated);
     QPoint at = partOf(slider, QStyle::SC_ScrollBarSlider);
     QTest::mousePress(slider, Qt::LeftButton, {}, at);
     int shown = 0;
@@ -410,7 +410,7 @@ void TestColourFinder::okayCopies()
     setSliders(finder, QColor(0x3A, 0x7F, 0x00));
     for (int index : picks)
         QTest::mouseClick(editor->B[std::size_t(index)], Qt::LeftButton);
-    QCOMPARE(app::existing<Hexform>(), finder);
+    QCOMPARE(app::existing<ColourFinder>(), finder);
     if (!caption.isEmpty())
         editor->C->setText(caption);
     if (overwrite) {
@@ -429,7 +429,7 @@ void TestColourFinder::okayCopies()
     if (target >= 0)
         expected[target] = copied;
     QCOMPARE(colourTexts(editor), expected);
-    QCOMPARE(app::existing<Hexform>(), finder);
+    QCOMPARE(app::existing<ColourFinder>(), finder);
     QVERIFY(!finder->isVisible());
 }
 
@@ -457,7 +457,7 @@ void TestColourFinder::hiddenKeepsStateClosedIsFresh()
     QVERIFY(!finder->isVisible());
 
     editor->MnFh->trigger();
-    QCOMPARE(app::existing<Hexform>(), finder);
+    QCOMPARE(app::existing<ColourFinder>(), finder);
     QVERIFY(finder->isVisible());
     QCOMPARE(sliders(finder), QColor(1, 2, 3));
     QCOMPARE(finder->Text1->text(), QStringLiteral("abc"));
@@ -465,9 +465,9 @@ void TestColourFinder::hiddenKeepsStateClosedIsFresh()
     QCOMPARE(pixel(finder, bareSpot), QColor(1, 2, 3));
 
     finder->close();
-    QTRY_VERIFY(!app::existing<Hexform>());
+    QTRY_VERIFY(!app::existing<ColourFinder>());
     editor->MnFh->trigger();
-    Hexform *fresh = app::existing<Hexform>();
+    ColourFinder *fresh = app::existing<ColourFinder>();
     QVERIFY(fresh);
     QVERIFY(fresh->isVisible());
     QCOMPARE(sliders(fresh), QColor(0, 0, 0));
@@ -483,25 +483,25 @@ void TestColourFinder::editorShowsAndHidesFinder()
     editor->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(editor));
     QTest::mouseClick(editor->B[2], Qt::LeftButton);
-    QCOMPARE(app::existing<Hexform>(), finder);
+    QCOMPARE(app::existing<ColourFinder>(), finder);
     QVERIFY(QTest::qWaitForWindowActive(finder));
     QCOMPARE(finder->SBlue->value(), 9);
 
     // "Compile Into Text" hides it and keeps it.
     editor->MnFc->trigger();
-    QCOMPARE(app::existing<Hexform>(), finder);
+    QCOMPARE(app::existing<ColourFinder>(), finder);
     QVERIFY(!finder->isVisible());
 
     // Once closed, a pick button creates it afresh; "Compile Into Text"
     // creates none.
     finder->close();
-    QTRY_VERIFY(!app::existing<Hexform>());
+    QTRY_VERIFY(!app::existing<ColourFinder>());
     editor->MnFc->trigger();
-    QVERIFY(!app::existing<Hexform>());
+    QVERIFY(!app::existing<ColourFinder>());
     editor->B_Click(4);
-    QVERIFY(app::existing<Hexform>());
-    QVERIFY(app::existing<Hexform>()->isVisible());
-    QCOMPARE(app::existing<Hexform>()->SBlue->value(), 0);
+    QVERIFY(app::existing<ColourFinder>());
+    QVERIFY(app::existing<ColourFinder>()->isVisible());
+    QCOMPARE(app::existing<ColourFinder>()->SBlue->value(), 0);
 }
 
 void TestColourFinder::randomButtons_data()
@@ -532,7 +532,7 @@ void TestColourFinder::randomButtons()
         QColor preview;
     };
     QList<Update> updates;
-    connect(finder, &Hexform::colourUpdated, this, [&] {
+    connect(finder, &ColourFinder::colourUpdated, this, [&] {
         updates.append({sliders(finder), finder->Text1->text(), preview(finder)});
     });
 
@@ -540,7 +540,7 @@ void TestColourFinder::randomButtons()
         // No random button ever gives 255, so every channel changes.
         setSliders(finder, QColor(255, 255, 255));
         updates.clear();
-        RandomColour lookahead = Hexform::randomSource();
+        RandomColour lookahead = ColourFinder::randomSource();
         const Press drawn = lookahead.next(recipe);
 
         QTest::mouseClick(press, Qt::LeftButton);
@@ -579,13 +579,13 @@ void TestColourFinder::randomKeepsUnchangedSliders()
     QFETCH(QString, button);
     QFETCH(RandomRecipe, recipe);
     QFETCH(bool, middleDiffers);
-    RandomColour lookahead = Hexform::randomSource();
+    RandomColour lookahead = ColourFinder::randomSource();
     const Press drawn = lookahead.next(recipe);
     setSliders(finder, colourOf(drawn));
     if (middleDiffers)
         sliderOf(finder, drawn[1].channel)->setValue(255);
     finder->Text1->setText(QStringLiteral("typed"));
-    QSignalSpy runs(finder, &Hexform::colourUpdated);
+    QSignalSpy runs(finder, &ColourFinder::colourUpdated);
 
     QTest::mouseClick(finder->findChild<QPushButton *>(button), Qt::LeftButton);
 
@@ -596,14 +596,14 @@ void TestColourFinder::randomKeepsUnchangedSliders()
 
 void TestColourFinder::randomSequenceGoesOnAfterClose()
 {
-    RandomColour lookahead = Hexform::randomSource();
+    RandomColour lookahead = ColourFinder::randomSource();
     QTest::mouseClick(finder->Random, Qt::LeftButton);
     QCOMPARE(sliders(finder), colourOf(lookahead.next(RandomRecipe::Any)));
 
     finder->close();
-    QTRY_VERIFY(!app::existing<Hexform>());
+    QTRY_VERIFY(!app::existing<ColourFinder>());
     editor->MnFh->trigger();
-    finder = app::existing<Hexform>();
+    finder = app::existing<ColourFinder>();
     QVERIFY(finder);
     QTest::mouseClick(finder->RandomD, Qt::LeftButton);
     QCOMPARE(sliders(finder), colourOf(lookahead.next(RandomRecipe::Dark)));

@@ -1,8 +1,8 @@
 #include "app/App.h"
 #include "app/Windows.h"
 #include "support/ModalAnswer.h"
-#include "ui/colourfinder/Hexform.h"
-#include "ui/editor/F.h"
+#include "ui/colourfinder/ColourFinder.h"
+#include "ui/editor/EditorWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,7 +16,7 @@
 
 using namespace tintwright;
 using theme::ThemeField;
-using ui::F;
+using ui::EditorWindow;
 namespace Catalogue = theme::ThemeCatalogue;
 
 namespace {
@@ -63,7 +63,7 @@ private Q_SLOTS:
     void enterPressesFocusedButtonOnly();
 
 private:
-    F *editor = nullptr;
+    EditorWindow *editor = nullptr;
     int ends = 0;
 };
 
@@ -71,7 +71,7 @@ void TestEditor::init()
 {
     ends = 0;
     app::setEndProcessHook([this] { ++ends; });
-    editor = app::show<F>();
+    editor = app::show<EditorWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(editor));
 }
 
@@ -170,8 +170,8 @@ void TestEditor::pickButtonStoresIndex()
     for (int index : clicks)
         QTest::mouseClick(editor->B[std::size_t(index)], Qt::LeftButton);
     QCOMPARE(editor->C->text(), caption);
-    QVERIFY(app::existing<ui::Hexform>());
-    QVERIFY(app::existing<ui::Hexform>()->isVisible());
+    QVERIFY(app::existing<ui::ColourFinder>());
+    QVERIFY(app::existing<ui::ColourFinder>()->isVisible());
 }
 
 void TestEditor::typedValuesReadBack_data()

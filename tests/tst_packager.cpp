@@ -3,8 +3,8 @@
 #include "platform/Drives.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
-#include "ui/packager/Form1.h"
-#include "ui/themetext/Compile.h"
+#include "ui/packager/PackagerWindow.h"
+#include "ui/themetext/ThemeTextWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -22,7 +22,7 @@
 #include <memory>
 
 using namespace tintwright;
-using ui::Form1;
+using ui::PackagerWindow;
 
 namespace {
 
@@ -132,7 +132,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_bin;
     QByteArray m_savedHome;
     QByteArray m_savedPath;
-    Form1 *packager = nullptr;
+    PackagerWindow *packager = nullptr;
 };
 
 void TestPackager::init()
@@ -154,7 +154,7 @@ void TestPackager::init()
     writeFile(m_cwd->file(QStringLiteral("Images/one.png")), "1");
     writeFile(m_cwd->file(QStringLiteral("Images/.two.png")), "2");
 
-    packager = app::show<Form1>();
+    packager = app::show<PackagerWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(packager));
 }
 
@@ -320,7 +320,7 @@ void TestPackager::windowShape()
     QCOMPARE(nextTabStop(packager->Command1), packager->Dir1);
 
     packager->close();
-    QTRY_VERIFY(!app::existing<Form1>());
+    QTRY_VERIFY(!app::existing<PackagerWindow>());
 }
 
 void TestPackager::initialLists()
@@ -504,7 +504,7 @@ void TestPackager::makeProject()
         writeFile(m_cwd->file(existingName), existing);
     if (archiver)
         installArchiver();
-    app::window<ui::Compile>()->C->setPlainText(text);
+    app::window<ui::ThemeTextWindow>()->C->setPlainText(text);
     if (!highlight.isEmpty()) {
         QListWidgetItem *entry = entryFor(packager->Dir1, folder(highlight));
         QTest::mouseClick(packager->Dir1->viewport(), Qt::LeftButton, {},
@@ -552,7 +552,7 @@ void TestPackager::realZipPacksTheFolder()
     if (zip.isEmpty())
         QFAIL("zip is not installed (./test.sh installs it)");
     writeFile(m_cwd->file(QStringLiteral("splash.gif")), "GIF89a");
-    app::window<ui::Compile>()->C->setPlainText(QStringLiteral("Name=Blue"));
+    app::window<ui::ThemeTextWindow>()->C->setPlainText(QStringLiteral("Name=Blue"));
 
     test::ModalAnswer answers;
     QTest::mouseClick(packager->Command1, Qt::LeftButton);

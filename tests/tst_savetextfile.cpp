@@ -1,4 +1,4 @@
-#include "io/Module1.h"
+#include "io/TextFileSaver.h"
 #include "platform/OsError.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"

@@ -3,7 +3,7 @@
 #include "platform/SysInfo.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
-#include "ui/about/About.h"
+#include "ui/about/AboutWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -203,7 +203,7 @@ void TestSysInfo::startSysInfo()
     if (padTo)
         QCOMPARE(expand(pathBytes).size(), padTo);
 
-    auto *about = app::show<ui::About>();
+    auto *about = app::show<ui::AboutWindow>();
     test::ModalAnswer answers;
     about->StartSysInfo();
 
@@ -224,7 +224,7 @@ void TestSysInfo::startSysInfo()
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
-    QCOMPARE(app::existing<ui::About>(), about);
+    QCOMPARE(app::existing<ui::AboutWindow>(), about);
     QVERIFY(about->isVisible());
     QVERIFY(!registry::memory::openings().empty());
     for (const auto &opening : registry::memory::openings())

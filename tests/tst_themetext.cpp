@@ -1,6 +1,6 @@
 #include "app/Windows.h"
 #include "theme/ThemeText.h"
-#include "ui/editor/F.h"
+#include "ui/editor/EditorWindow.h"
 
 #include <QFile>
 #include <QTest>
@@ -137,7 +137,7 @@ void TestThemeText::buildsFromEditor()
     QFETCH(bool, distinct);
     QFETCH(QString, version);
     QFETCH(QString, fixture);
-    ui::F *editor = shown ? app::show<ui::F>() : app::window<ui::F>();
+    ui::EditorWindow *editor = shown ? app::show<ui::EditorWindow>() : app::window<ui::EditorWindow>();
     QCOMPARE(editor->isVisible(), shown);
     if (distinct) {
         const ThemeValues values = distinctValues();

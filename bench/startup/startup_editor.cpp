@@ -3,13 +3,13 @@
 #include "FirstPaint.h"
 #include "app/App.h"
 #include "app/Windows.h"
-#include "ui/about/About.h"
-#include "ui/colourfinder/Hexform.h"
-#include "ui/editor/F.h"
-#include "ui/startup/P1.h"
-#include "ui/startup/P2.h"
-#include "ui/startup/PPD.h"
-#include "ui/themetext/Compile.h"
+#include "ui/about/AboutWindow.h"
+#include "ui/colourfinder/ColourFinder.h"
+#include "ui/editor/EditorWindow.h"
+#include "ui/startup/PicturePageOne.h"
+#include "ui/startup/PicturePageTwo.h"
+#include "ui/startup/SplashPreview.h"
+#include "ui/themetext/ThemeTextWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,12 +32,12 @@ void openEveryWindow()
     QElapsedTimer timer;
     timer.start();
     QStringList parts;
-    open<ui::Hexform>(timer, parts, "Hexform");
-    open<ui::Compile>(timer, parts, "Compile+Form1"); // its load step brings up the packager
-    open<ui::P1>(timer, parts, "P1");
-    open<ui::P2>(timer, parts, "P2");
-    open<ui::PPD>(timer, parts, "PPD");
-    open<ui::About>(timer, parts, "About");
+    open<ui::ColourFinder>(timer, parts, "colour finder");
+    open<ui::ThemeTextWindow>(timer, parts, "theme text + packager"); // its load step brings up the packager
+    open<ui::PicturePageOne>(timer, parts, "chooser page 1");
+    open<ui::PicturePageTwo>(timer, parts, "chooser page 2");
+    open<ui::SplashPreview>(timer, parts, "splash preview");
+    open<ui::AboutWindow>(timer, parts, "about");
     QTextStream(stderr) << "all windows: " << timer.nsecsElapsed() / 1000 << " us ("
                         << parts.join(QLatin1String(", ")) << ")\n";
 }
@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     const bool all = QCoreApplication::arguments().contains(QStringLiteral("--all"));
     app::start();
-    FirstPaint done(app::existing<ui::F>(), [all] {
+    FirstPaint done(app::existing<ui::EditorWindow>(), [all] {
         if (all)
             openEveryWindow();
         QCoreApplication::exit(0);

@@ -1,7 +1,7 @@
 #include "app/App.h"
 
 #include "app/Windows.h"
-#include "ui/editor/F.h"
+#include "ui/editor/EditorWindow.h"
 
 #include <QApplication>
 
@@ -25,7 +25,7 @@ void start()
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Tintwright"));
     QApplication::setApplicationVersion(QStringLiteral(TINTWRIGHT_VERSION));
-    show<ui::F>();
+    show<ui::EditorWindow>();
 }
 
 void endProcess()

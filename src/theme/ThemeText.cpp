@@ -1,7 +1,7 @@
 #include "theme/ThemeText.h"
 
 #include "app/Windows.h"
-#include "ui/editor/F.h"
+#include "ui/editor/EditorWindow.h"
 
 #include <initializer_list>
 
@@ -66,7 +66,7 @@ QString assembleThemeText(const QString &versionText, const ThemeValues &values)
 
 QString buildThemeText(const QString &versionText)
 {
-    const ui::F *editor = app::window<ui::F>();
+    const ui::EditorWindow *editor = app::window<ui::EditorWindow>();
     ThemeValues values;
     const auto fields = ThemeCatalogue::fieldsInTextOrder();
     for (std::size_t i = 0; i < values.size(); ++i)

@@ -2,14 +2,14 @@
 // for the README. Usage: screenshots OUTPUT_FOLDER (offscreen is fine).
 #include "app/App.h"
 #include "app/Windows.h"
-#include "ui/about/About.h"
-#include "ui/colourfinder/Hexform.h"
-#include "ui/editor/F.h"
-#include "ui/packager/Form1.h"
-#include "ui/startup/P1.h"
-#include "ui/startup/P2.h"
-#include "ui/startup/PPD.h"
-#include "ui/themetext/Compile.h"
+#include "ui/about/AboutWindow.h"
+#include "ui/colourfinder/ColourFinder.h"
+#include "ui/editor/EditorWindow.h"
+#include "ui/packager/PackagerWindow.h"
+#include "ui/startup/PicturePageOne.h"
+#include "ui/startup/PicturePageTwo.h"
+#include "ui/startup/SplashPreview.h"
+#include "ui/themetext/ThemeTextWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,18 +52,18 @@ int main(int argc, char *argv[])
     QFile::copy(QStringLiteral(":/assets/pic3.gif"), QStringLiteral("splash.gif"));
 
     app::start();
-    bool ok = save(app::existing<ui::F>(), output, QStringLiteral("editor"));
-    ok &= save(app::show<ui::Hexform>(), output, QStringLiteral("colourfinder"));
-    auto *compile = app::show<ui::Compile>();
+    bool ok = save(app::existing<ui::EditorWindow>(), output, QStringLiteral("editor"));
+    ok &= save(app::show<ui::ColourFinder>(), output, QStringLiteral("colourfinder"));
+    auto *compile = app::show<ui::ThemeTextWindow>();
     compile->Go_Click();
     ok &= save(compile, output, QStringLiteral("themetext"));
-    ok &= save(app::show<ui::Form1>(), output, QStringLiteral("packager"));
-    ok &= save(app::show<ui::P1>(), output, QStringLiteral("chooser1"));
-    ok &= save(app::show<ui::P2>(), output, QStringLiteral("chooser2"));
-    auto *preview = app::show<ui::PPD>();
+    ok &= save(app::show<ui::PackagerWindow>(), output, QStringLiteral("packager"));
+    ok &= save(app::show<ui::PicturePageOne>(), output, QStringLiteral("chooser1"));
+    ok &= save(app::show<ui::PicturePageTwo>(), output, QStringLiteral("chooser2"));
+    auto *preview = app::show<ui::SplashPreview>();
     preview->loadSplash();
     ok &= save(preview, output, QStringLiteral("preview"));
-    ok &= save(app::show<ui::About>(), output, QStringLiteral("about"));
+    ok &= save(app::show<ui::AboutWindow>(), output, QStringLiteral("about"));
     app::destroyAll();
     return ok ? 0 : 1;
 }

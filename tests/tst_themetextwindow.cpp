@@ -3,10 +3,10 @@
 #include "platform/SystemColours.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
-#include "ui/colourfinder/Hexform.h"
-#include "ui/editor/F.h"
-#include "ui/packager/Form1.h"
-#include "ui/themetext/Compile.h"
+#include "ui/colourfinder/ColourFinder.h"
+#include "ui/editor/EditorWindow.h"
+#include "ui/packager/PackagerWindow.h"
+#include "ui/themetext/ThemeTextWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,7 +18,7 @@
 #include <QTextBlock>
 
 using namespace tintwright;
-using ui::Compile;
+using ui::ThemeTextWindow;
 namespace Catalogue = theme::ThemeCatalogue;
 
 namespace {
@@ -48,7 +48,7 @@ QByteArray contentOf(const QString &path)
 
 } // namespace
 
-class TestCompile : public QObject
+class TestThemeTextWindow : public QObject
 {
     Q_OBJECT
 
@@ -75,39 +75,39 @@ private Q_SLOTS:
 private:
     // Shows the theme text window as "Compile Into Text" does and waits until
     // it has the keyboard.
-    Compile *showActive();
+    ThemeTextWindow *showActive();
 
     std::unique_ptr<test::TestFolder> folder;
     int ends = 0;
 };
 
-void TestCompile::init()
+void TestThemeTextWindow::init()
 {
     folder = std::make_unique<test::TestFolder>();
     ends = 0;
     app::setEndProcessHook([this] { ++ends; });
     // The editor exists for the whole run; the builder reads it.
-    app::window<ui::F>();
+    app::window<ui::EditorWindow>();
 }
 
-void TestCompile::cleanup()
+void TestThemeTextWindow::cleanup()
 {
     app::destroyAll();
     app::setEndProcessHook({});
     folder.reset();
 }
 
-Compile *TestCompile::showActive()
+ThemeTextWindow *TestThemeTextWindow::showActive()
 {
-    Compile *compile = app::show<Compile>();
+    ThemeTextWindow *compile = app::show<ThemeTextWindow>();
     if (!QTest::qWaitForWindowActive(compile))
         qWarning("theme text window not active");
     return compile;
 }
 
-void TestCompile::windowShape()
+void TestThemeTextWindow::windowShape()
 {
-    Compile *compile = showActive();
+    ThemeTextWindow *compile = showActive();
     QCOMPARE(compile->objectName(), QStringLiteral("Compile"));
     QCOMPARE(compile->windowTitle(), QStringLiteral("Compile Theme."));
     QCOMPARE(compile->centralWidget()->size(), QSize(450, 458));
@@ -163,20 +163,20 @@ void TestCompile::windowShape()
     }
 }
 
-void TestCompile::loadStepShowsPackagerOnce_data()
+void TestThemeTextWindow::loadStepShowsPackagerOnce_data()
 {
     QTest::addColumn<bool>("shown");
     QTest::newRow("created to be shown") << true;
     QTest::newRow("created hidden by another window") << false;
 }
 
-void TestCompile::loadStepShowsPackagerOnce()
+void TestThemeTextWindow::loadStepShowsPackagerOnce()
 {
     QFETCH(bool, shown);
-    QVERIFY(!app::existing<ui::Form1>());
-    Compile *compile = shown ? app::show<Compile>() : app::window<Compile>();
+    QVERIFY(!app::existing<ui::PackagerWindow>());
+    ThemeTextWindow *compile = shown ? app::show<ThemeTextWindow>() : app::window<ThemeTextWindow>();
     QCOMPARE(compile->isVisible(), shown);
-    auto *packager = app::existing<ui::Form1>();
+    auto *packager = app::existing<ui::PackagerWindow>();
     QVERIFY(packager);
     QVERIFY(packager->isVisible());
     // The load step builds nothing.
@@ -187,14 +187,14 @@ void TestCompile::loadStepShowsPackagerOnce()
     // not bring it back.
     packager->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!app::existing<ui::Form1>());
-    QCOMPARE(app::show<Compile>(), compile);
-    QVERIFY(!app::existing<ui::Form1>());
+    QVERIFY(!app::existing<ui::PackagerWindow>());
+    QCOMPARE(app::show<ThemeTextWindow>(), compile);
+    QVERIFY(!app::existing<ui::PackagerWindow>());
 }
 
-void TestCompile::compileButton()
+void TestThemeTextWindow::compileButton()
 {
-    Compile *compile = showActive();
+    ThemeTextWindow *compile = showActive();
     compile->C->setPlainText(QStringLiteral("the user's own text"));
     QTest::mouseClick(compile->Go, Qt::LeftButton);
 
@@ -209,9 +209,9 @@ void TestCompile::compileButton()
     QCOMPARE(QApplication::focusWidget(), compile->C);
 }
 
-void TestCompile::focusOrder()
+void TestThemeTextWindow::focusOrder()
 {
-    Compile *compile = showActive();
+    ThemeTextWindow *compile = showActive();
     // Enter on the window shows C and keeps Go: both take the focus, C first.
     compile->focusWidget()->clearFocus();
     QTest::keyClick(compile->windowHandle(), Qt::Key_Return);
@@ -229,7 +229,7 @@ void TestCompile::focusOrder()
     QCOMPARE(compile->C->toPlainText(), text);
 }
 
-void TestCompile::enterKey_data()
+void TestThemeTextWindow::enterKey_data()
 {
     QTest::addColumn<bool>("compiledFirst");
     QTest::addColumn<QString>("focus");
@@ -256,7 +256,7 @@ void TestCompile::enterKey_data()
         << true << "window" << int(Qt::Key_Return) << none << initialTheme("1.2") << false;
 }
 
-void TestCompile::enterKey()
+void TestThemeTextWindow::enterKey()
 {
     QFETCH(bool, compiledFirst);
     QFETCH(QString, focus);
@@ -264,7 +264,7 @@ void TestCompile::enterKey()
     QFETCH(int, modifiers);
     QFETCH(QByteArray, expected);
     QFETCH(bool, goVisible);
-    Compile *compile = showActive();
+    ThemeTextWindow *compile = showActive();
     if (compiledFirst) {
         compile->Go->click();
         compile->C->moveCursor(QTextCursor::Start);
@@ -284,7 +284,7 @@ void TestCompile::enterKey()
     QCOMPARE(compile->Go->isVisible(), goVisible);
 }
 
-void TestCompile::createTheme_data()
+void TestThemeTextWindow::createTheme_data()
 {
     QTest::addColumn<bool>("compiled");
     QTest::addColumn<bool>("edited");
@@ -296,13 +296,13 @@ void TestCompile::createTheme_data()
     QTest::newRow("edited text, saved twice") << true << true << 2 << edited + edited;
 }
 
-void TestCompile::createTheme()
+void TestThemeTextWindow::createTheme()
 {
     QFETCH(bool, compiled);
     QFETCH(bool, edited);
     QFETCH(int, saves);
     QFETCH(QByteArray, expected);
-    Compile *compile = showActive();
+    ThemeTextWindow *compile = showActive();
     if (compiled)
         QTest::mouseClick(compile->Go, Qt::LeftButton);
     if (edited) {
@@ -330,10 +330,10 @@ void TestCompile::createTheme()
     QCOMPARE(compile->C->isVisible(), compiled);
 }
 
-void TestCompile::failedSaveShowsOnlySaverMessage()
+void TestThemeTextWindow::failedSaveShowsOnlySaverMessage()
 {
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("Theme.txt")));
-    Compile *compile = showActive();
+    ThemeTextWindow *compile = showActive();
     QTest::mouseClick(compile->Go, Qt::LeftButton);
 
     test::ModalAnswer answers;
@@ -346,16 +346,16 @@ void TestCompile::failedSaveShowsOnlySaverMessage()
     QVERIFY(compile->FlSave->isEnabled());
 }
 
-void TestCompile::exitEndsWithoutQuestion()
+void TestThemeTextWindow::exitEndsWithoutQuestion()
 {
-    Compile *compile = showActive();
+    ThemeTextWindow *compile = showActive();
     test::ModalAnswer answers;
     compile->exit->trigger();
     QCOMPARE(ends, 1);
     QCOMPARE(answers.boxes.size(), 0);
 }
 
-void TestCompile::closeBox_data()
+void TestThemeTextWindow::closeBox_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("expectedEnds");
@@ -363,11 +363,11 @@ void TestCompile::closeBox_data()
     QTest::newRow("no keeps the window and its text") << int(QMessageBox::No) << 0;
 }
 
-void TestCompile::closeBox()
+void TestThemeTextWindow::closeBox()
 {
     QFETCH(int, answer);
     QFETCH(int, expectedEnds);
-    Compile *compile = showActive();
+    ThemeTextWindow *compile = showActive();
     QTest::mouseClick(compile->Go, Qt::LeftButton);
     QTest::keyClicks(compile->C, QStringLiteral("typed "));
     const QString text = compile->C->toPlainText();
@@ -380,21 +380,21 @@ void TestCompile::closeBox()
     QCOMPARE(ends, expectedEnds);
     // Never closed on its own: the process ends whole, or nothing changes.
     QVERIFY(compile->isVisible());
-    QCOMPARE(app::existing<Compile>(), compile);
+    QCOMPARE(app::existing<ThemeTextWindow>(), compile);
     QCOMPARE(compile->C->toPlainText(), text);
 }
 
-void TestCompile::compileIntoText_data()
+void TestThemeTextWindow::compileIntoText_data()
 {
     QTest::addColumn<bool>("finderOpen");
     QTest::newRow("colour finder open") << true;
     QTest::newRow("colour finder never opened") << false;
 }
 
-void TestCompile::compileIntoText()
+void TestThemeTextWindow::compileIntoText()
 {
     QFETCH(bool, finderOpen);
-    ui::F *editor = app::show<ui::F>();
+    ui::EditorWindow *editor = app::show<ui::EditorWindow>();
     if (finderOpen)
         editor->MnFh->trigger();
     editor->setText(field("PC1"), QStringLiteral("3A7F00"));
@@ -402,15 +402,15 @@ void TestCompile::compileIntoText()
 
     editor->MnFc->trigger();
 
-    auto *compile = app::existing<Compile>();
+    auto *compile = app::existing<ThemeTextWindow>();
     QVERIFY(compile);
     QVERIFY(compile->isVisible());
     QVERIFY(!editor->isVisible());
-    QCOMPARE(app::existing<ui::Hexform>() != nullptr, finderOpen);
+    QCOMPARE(app::existing<ui::ColourFinder>() != nullptr, finderOpen);
     if (finderOpen)
-        QVERIFY(!app::existing<ui::Hexform>()->isVisible());
-    QVERIFY(app::existing<ui::Form1>());
-    QVERIFY(app::existing<ui::Form1>()->isVisible());
+        QVERIFY(!app::existing<ui::ColourFinder>()->isVisible());
+    QVERIFY(app::existing<ui::PackagerWindow>());
+    QVERIFY(app::existing<ui::PackagerWindow>()->isVisible());
 
     // The hidden editor still feeds the builder.
     QTest::mouseClick(compile->Go, Qt::LeftButton);
@@ -419,5 +419,5 @@ void TestCompile::compileIntoText()
     QCOMPARE(lines.value(60), QStringLiteral("WINDOW_TITLE_FONT_NAME=Times New Roman"));
 }
 
-QTEST_MAIN(TestCompile)
-#include "tst_compile.moc"
+QTEST_MAIN(TestThemeTextWindow)
+#include "tst_themetextwindow.moc"

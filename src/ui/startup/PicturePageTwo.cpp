@@ -1,14 +1,14 @@
-#include "ui/startup/P2.h"
+#include "ui/startup/PicturePageTwo.h"
 
 #include "app/Windows.h"
 #include "platform/SystemColours.h"
 #include "ui/common/WindowStyle.h"
-#include "ui/startup/Choice.h"
-#include "ui/startup/P1.h"
+#include "ui/startup/PictureChoice.h"
+#include "ui/startup/PicturePageOne.h"
 
 namespace tintwright::ui {
 
-P2::P2(QWidget *parent)
+PicturePageTwo::PicturePageTwo(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("P2"));
@@ -22,7 +22,7 @@ P2::P2(QWidget *parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFaceColour(rgb(0xC0FFFF));
     Command1->setGeometry(8, 8, 105, 28);
-    connect(Command1, &QPushButton::clicked, this, &P2::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &PicturePageTwo::Command1_Click);
 
     const QSize fixedInner(373, 301);
     pic5 = new PictureBox(QStringLiteral("pic5"), QStringLiteral(":/assets/pic5.gif"), this);
@@ -31,22 +31,22 @@ P2::P2(QWidget *parent)
     pic6 = new PictureBox(QStringLiteral("pic6"), QStringLiteral(":/assets/pic6.gif"), this);
     pic6->setInnerSize(fixedInner);
     pic6->move(10, 351);
-    connect(pic5, &PictureBox::clicked, this, &P2::pic5_Click);
-    connect(pic6, &PictureBox::clicked, this, &P2::pic6_Click);
+    connect(pic5, &PictureBox::clicked, this, &PicturePageTwo::pic5_Click);
+    connect(pic6, &PictureBox::clicked, this, &PicturePageTwo::pic6_Click);
 }
 
-void P2::Command1_Click()
+void PicturePageTwo::Command1_Click()
 {
     hide();
-    app::show<P1>();
+    app::show<PicturePageOne>();
 }
 
-void P2::pic5_Click()
+void PicturePageTwo::pic5_Click()
 {
     choosePicture(this, pic5);
 }
 
-void P2::pic6_Click()
+void PicturePageTwo::pic6_Click()
 {
     // Its own picture: the box shows picture 6, so that is what is chosen.
     choosePicture(this, pic6);

@@ -1,4 +1,4 @@
-#include "ui/packager/Form1.h"
+#include "ui/packager/PackagerWindow.h"
 
 #include "app/Message.h"
 #include "app/Windows.h"
@@ -6,7 +6,7 @@
 #include "platform/Archiver.h"
 #include "platform/Drives.h"
 #include "ui/common/WindowStyle.h"
-#include "ui/themetext/Compile.h"
+#include "ui/themetext/ThemeTextWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -54,7 +54,7 @@ QString fromPlatform(const std::string &path)
 
 } // namespace
 
-Form1::Form1(QWidget *parent)
+PackagerWindow::PackagerWindow(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -72,7 +72,7 @@ Form1::Form1(QWidget *parent)
     Dir1->setGeometry(8, 30, 217, 111);
     Dir1->setItemDelegate(new FolderIndent(Dir1));
     Dir1->installEventFilter(this);
-    connect(Dir1, &QListWidget::itemDoubleClicked, this, &Form1::openEntry);
+    connect(Dir1, &QListWidget::itemDoubleClicked, this, &PackagerWindow::openEntry);
 
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
@@ -92,7 +92,7 @@ Form1::Form1(QWidget *parent)
     Command1 = new CommandButton(QStringLiteral("Make Project"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(240, 260, 215, 33);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &PackagerWindow::Command1_Click);
 
     setTabOrder(Dir1, Drive1);
     setTabOrder(Drive1, File1);
@@ -104,16 +104,16 @@ Form1::Form1(QWidget *parent)
     m_folder = current;
     fillFolders();
     Dir1_Change();
-    connect(Drive1, &QComboBox::currentIndexChanged, this, &Form1::Drive1_Change);
+    connect(Drive1, &QComboBox::currentIndexChanged, this, &PackagerWindow::Drive1_Change);
     Dir1->setFocus();
 }
 
-QString Form1::openFolder() const
+QString PackagerWindow::openFolder() const
 {
     return QDir::toNativeSeparators(m_folder);
 }
 
-bool Form1::setOpenFolder(const QString &folder)
+bool PackagerWindow::setOpenFolder(const QString &folder)
 {
     const QString path = QDir::cleanPath(QDir(m_folder).absoluteFilePath(QDir::fromNativeSeparators(folder)));
     if (const auto error = platform::checkFolder(io::nativePath(path))) {
@@ -127,7 +127,7 @@ bool Form1::setOpenFolder(const QString &folder)
     return true;
 }
 
-void Form1::Drive1_Change()
+void PackagerWindow::Drive1_Change()
 {
     const QString root = Drive1->currentData().toString();
     const QString folder = fromPlatform(platform::currentFolderOn(io::nativePath(root)));
@@ -145,7 +145,7 @@ void Form1::Drive1_Change()
     Dir1_Change();
 }
 
-void Form1::Dir1_Change()
+void PackagerWindow::Dir1_Change()
 {
     File1->clear();
     const QDir folder(m_folder);
@@ -158,10 +158,10 @@ void Form1::Dir1_Change()
     }
 }
 
-void Form1::Command1_Click()
+void PackagerWindow::Command1_Click()
 {
     const QString project = openFolder();
-    const QString text = app::window<Compile>()->themeText();
+    const QString text = app::window<ThemeTextWindow>()->themeText();
     if (const auto error = io::appendTextLine(project + QStringLiteral("/Theme.txt"), text)) {
         app::showError(this, QStringLiteral("Theme.txt could not be written in the folder\r\n") + project +
                                  QStringLiteral("\r\n") + io::describe(*error) +
@@ -173,7 +173,7 @@ void Form1::Command1_Click()
     winZipit(project + QStringLiteral("/"), QStringLiteral("c:/theme.txl"));
 }
 
-void Form1::winZipit(const QString &folder, const QString &archive)
+void PackagerWindow::winZipit(const QString &folder, const QString &archive)
 {
     // Passed as written: the folder ends in "/" whatever separators it has.
     const platform::Command command =
@@ -186,7 +186,7 @@ void Form1::winZipit(const QString &folder, const QString &archive)
     }
 }
 
-bool Form1::eventFilter(QObject *watched, QEvent *event)
+bool PackagerWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Dir1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -198,7 +198,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::fillDrives()
+void PackagerWindow::fillDrives()
 {
     const QSignalBlocker quiet(Drive1);
     Drive1->clear();
@@ -206,7 +206,7 @@ void Form1::fillDrives()
         Drive1->addItem(QString::fromStdString(drive.name), fromPlatform(drive.root));
 }
 
-void Form1::selectDriveOf(const QString &folder)
+void PackagerWindow::selectDriveOf(const QString &folder)
 {
     const QString root = fromPlatform(platform::driveOf(io::nativePath(folder)));
     const QSignalBlocker quiet(Drive1);
@@ -220,7 +220,7 @@ void Form1::selectDriveOf(const QString &folder)
     m_drive = index;
 }
 
-void Form1::fillFolders()
+void PackagerWindow::fillFolders()
 {
     Dir1->clear();
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
@@ -258,7 +258,7 @@ void Form1::fillFolders()
     Dir1->setCurrentItem(current);
 }
 
-void Form1::openEntry(QListWidgetItem *entry)
+void PackagerWindow::openEntry(QListWidgetItem *entry)
 {
     if (entry)
         setOpenFolder(entry->data(PathRole).toString());

@@ -15,12 +15,12 @@ class QLineEdit;
 
 namespace tintwright::ui {
 
-class F : public QMainWindow
+class EditorWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit F(QWidget *parent = nullptr);
+    explicit EditorWindow(QWidget *parent = nullptr);
 
     // Carries the colour index of the last pick button to the colour finder;
     // "Label48" until a pick button is used. Never visible.

@@ -1,4 +1,4 @@
-#include "ui/startup/PPD.h"
+#include "ui/startup/SplashPreview.h"
 
 #include "app/Message.h"
 #include "io/FileNames.h"
@@ -12,7 +12,7 @@
 
 namespace tintwright::ui {
 
-PPD::PPD(QWidget *parent)
+SplashPreview::SplashPreview(QWidget *parent)
     // A tool window: no taskbar entry; frameless: no border or title bar.
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
@@ -32,10 +32,10 @@ PPD::PPD(QWidget *parent)
     Command1->setFaceColour(rgb(0xE0E0E0));
     Command1->setGeometry(8, 8, 17, 17);
     Command1->raise();
-    connect(Command1, &QPushButton::clicked, this, &PPD::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &SplashPreview::Command1_Click);
 }
 
-void PPD::loadSplash()
+void SplashPreview::loadSplash()
 {
     const QString name = QStringLiteral("Splash.gif");
     const auto fail = [this, &name](const QString &reason) {
@@ -71,7 +71,7 @@ void PPD::loadSplash()
     resize(E->size());
 }
 
-void PPD::Command1_Click()
+void SplashPreview::Command1_Click()
 {
     close();
 }

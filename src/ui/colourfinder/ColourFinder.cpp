@@ -1,9 +1,9 @@
-#include "ui/colourfinder/Hexform.h"
+#include "ui/colourfinder/ColourFinder.h"
 
 #include "app/Windows.h"
 #include "platform/SystemColours.h"
 #include "ui/common/WindowStyle.h"
-#include "ui/editor/F.h"
+#include "ui/editor/EditorWindow.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -72,7 +72,7 @@ QString hexDigits(int channel)
 
 } // namespace
 
-Hexform::Hexform(QWidget *parent)
+ColourFinder::ColourFinder(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Hexform"));
@@ -88,7 +88,7 @@ Hexform::Hexform(QWidget *parent)
     Text1->setFocus();
 }
 
-void Hexform::buildControls()
+void ColourFinder::buildControls()
 {
     // The window's own background changes with "Set As Background Color"; the
     // sliders keep the system's grey.
@@ -103,14 +103,14 @@ void Hexform::buildControls()
         QFrame *&square;
         const char *squareName;
         QColor colour;
-        void (Hexform::*change)();
-        void (Hexform::*scroll)();
+        void (ColourFinder::*change)();
+        void (ColourFinder::*scroll)();
     };
     const SliderRow rows[] = {
-        {SGreen, "SGreen", Shape1, "Shape1", QColor(0, 255, 0), &Hexform::SGreen_Change,
-         &Hexform::SGreen_Scroll},
-        {SRed, "SRed", Shape2, "Shape2", QColor(255, 0, 0), &Hexform::SRed_Change, &Hexform::SRed_Scroll},
-        {SBlue, "SBlue", Shape3, "Shape3", QColor(0, 0, 255), &Hexform::SBlue_Change, &Hexform::SBlue_Scroll},
+        {SGreen, "SGreen", Shape1, "Shape1", QColor(0, 255, 0), &ColourFinder::SGreen_Change,
+         &ColourFinder::SGreen_Scroll},
+        {SRed, "SRed", Shape2, "Shape2", QColor(255, 0, 0), &ColourFinder::SRed_Change, &ColourFinder::SRed_Scroll},
+        {SBlue, "SBlue", Shape3, "Shape3", QColor(0, 0, 255), &ColourFinder::SBlue_Change, &ColourFinder::SBlue_Scroll},
     };
     int y = firstSliderY;
     for (const SliderRow &row : rows) {
@@ -154,24 +154,24 @@ void Hexform::buildControls()
     Picture1->setGeometry(previewGeometry);
 
     auto addButton = [this](const char *name, const QString &text, const QRect &geometry,
-                            void (Hexform::*handler)()) {
+                            void (ColourFinder::*handler)()) {
         auto *button = new CommandButton(text, this);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(geometry);
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    OK = addButton("OK", QStringLiteral("Okay"), okGeometry, &Hexform::OK_Click);
+    OK = addButton("OK", QStringLiteral("Okay"), okGeometry, &ColourFinder::OK_Click);
     Random = addButton("Random", QStringLiteral("Random"),
-                       QRect(columnX, firstRandomY, columnWidth, buttonHeight), &Hexform::Random_Click);
+                       QRect(columnX, firstRandomY, columnWidth, buttonHeight), &ColourFinder::Random_Click);
     RandomD = addButton("RandomD", QStringLiteral("Random \"Dark\""),
                         QRect(columnX, firstRandomY + buttonPitch, columnWidth, buttonHeight),
-                        &Hexform::RandomD_Click);
+                        &ColourFinder::RandomD_Click);
     RandomL = addButton("RandomL", QStringLiteral("Random \"Light\""),
                         QRect(columnX, firstRandomY + 2 * buttonPitch, columnWidth, buttonHeight),
-                        &Hexform::RandomL_Click);
+                        &ColourFinder::RandomL_Click);
     SETBG = addButton("SETBG", QStringLiteral("Set As Background Color"), setBackgroundGeometry,
-                      &Hexform::SETBG_Click);
+                      &ColourFinder::SETBG_Click);
     for (CommandButton *graphical : {Random, RandomD, RandomL, SETBG})
         graphical->setFaceColour(platform::activeBorderColour());
 
@@ -185,14 +185,14 @@ void Hexform::buildControls()
     Label1->setBuddy(Text1);
 }
 
-void Hexform::setTabOrder()
+void ColourFinder::setTabOrder()
 {
     QWidget *const order[] = {Text1, Picture1, SGreen, SRed, SBlue, Random, RandomD, RandomL, SETBG, OK};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-RandomColour &Hexform::randomSource()
+RandomColour &ColourFinder::randomSource()
 {
     QCoreApplication *application = QCoreApplication::instance();
     auto *holder = application->findChild<RandomSourceHolder *>(QString(), Qt::FindDirectChildrenOnly);
@@ -201,7 +201,7 @@ RandomColour &Hexform::randomSource()
     return holder->generator;
 }
 
-QString Hexform::PadLeft(const QString &value, int width, const QString &fill)
+QString ColourFinder::PadLeft(const QString &value, int width, const QString &fill)
 {
     QString padded = value;
     // An empty fill would never lengthen the text.
@@ -212,7 +212,7 @@ QString Hexform::PadLeft(const QString &value, int width, const QString &fill)
     return padded;
 }
 
-QScrollBar *Hexform::slider(Channel channel) const
+QScrollBar *ColourFinder::slider(Channel channel) const
 {
     switch (channel) {
     case Channel::Red:
@@ -225,12 +225,12 @@ QScrollBar *Hexform::slider(Channel channel) const
     return nullptr;
 }
 
-QColor Hexform::sliderColour() const
+QColor ColourFinder::sliderColour() const
 {
     return QColor(SRed->sliderPosition(), SGreen->sliderPosition(), SBlue->sliderPosition());
 }
 
-void Hexform::UpdateColor()
+void ColourFinder::UpdateColor()
 {
     const QColor colour = sliderColour();
     setBackground(Picture1, colour);
@@ -240,37 +240,37 @@ void Hexform::UpdateColor()
     Q_EMIT colourUpdated();
 }
 
-void Hexform::S()
+void ColourFinder::S()
 {
     hide();
 }
 
-void Hexform::Done(int index)
+void ColourFinder::Done(int index)
 {
-    QLineEdit *box = app::window<F>()->colourBox(index);
+    QLineEdit *box = app::window<EditorWindow>()->colourBox(index);
     if (!box)
         return;
     box->setText(Text1->text());
     S();
 }
 
-void Hexform::OK_Click()
+void ColourFinder::OK_Click()
 {
     // The target is what the editor's last pick button stored, read now. Its
     // initial caption, or anything not a 16-bit number, copies nothing.
     bool isNumber = false;
-    const short index = app::window<F>()->C->text().toShort(&isNumber);
+    const short index = app::window<EditorWindow>()->C->text().toShort(&isNumber);
     if (isNumber)
         Done(index);
     S();
 }
 
-void Hexform::SETBG_Click()
+void ColourFinder::SETBG_Click()
 {
     setBackground(this, sliderColour());
 }
 
-void Hexform::setRandomColour(RandomRecipe recipe)
+void ColourFinder::setRandomColour(RandomRecipe recipe)
 {
     // Each slider that changes updates the preview and text at once; one set
     // to the value it holds runs nothing.
@@ -278,21 +278,21 @@ void Hexform::setRandomColour(RandomRecipe recipe)
         slider(setting.channel)->setValue(setting.value);
 }
 
-void Hexform::Random_Click()
+void ColourFinder::Random_Click()
 {
     setRandomColour(RandomRecipe::Any);
 }
 
-void Hexform::RandomD_Click()
+void ColourFinder::RandomD_Click()
 {
     setRandomColour(RandomRecipe::Dark);
 }
 
-void Hexform::RandomL_Click()
+void ColourFinder::RandomL_Click()
 {
     setRandomColour(RandomRecipe::Light);
 }
 
 } // namespace tintwright::ui
 
-#include "Hexform.moc"
+#include "ColourFinder.moc"

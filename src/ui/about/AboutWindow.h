@@ -15,13 +15,13 @@ class QWindow;
 
 namespace tintwright::ui {
 
-class About : public QWidget
+class AboutWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit About(QWidget *parent = nullptr);
-    ~About() override;
+    explicit AboutWindow(QWidget *parent = nullptr);
+    ~AboutWindow() override;
 
     QLabel *picIcon = nullptr;
     QLabel *lblTitle = nullptr;

@@ -1,15 +1,15 @@
-#include "ui/startup/P1.h"
+#include "ui/startup/PicturePageOne.h"
 
 #include "app/Windows.h"
 #include "ui/common/WindowStyle.h"
-#include "ui/startup/Choice.h"
-#include "ui/startup/P2.h"
+#include "ui/startup/PictureChoice.h"
+#include "ui/startup/PicturePageTwo.h"
 
 #include <QLabel>
 
 namespace tintwright::ui {
 
-P1::P1(QWidget *parent)
+PicturePageOne::PicturePageOne(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("P1"));
@@ -28,7 +28,7 @@ P1::P1(QWidget *parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFaceColour(rgb(0xC0FFFF));
     Command1->setGeometry(667, 8, 105, 28);
-    connect(Command1, &QPushButton::clicked, this, &P1::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &PicturePageOne::Command1_Click);
 
     // Two columns of two; Pic1 and Pic2 keep the slightly narrower, taller
     // inner area they were laid out with, Pic3 and Pic4 fit their picture.
@@ -43,34 +43,34 @@ P1::P1(QWidget *parent)
     Pic2->move(8, 357);
     Pic4 = new PictureBox(QStringLiteral("Pic4"), QStringLiteral(":/assets/pic4.gif"), this);
     Pic4->move(393, 357);
-    connect(Pic1, &PictureBox::clicked, this, &P1::Pic1_Click);
-    connect(Pic2, &PictureBox::clicked, this, &P1::Pic2_Click);
-    connect(Pic3, &PictureBox::clicked, this, &P1::Pic3_Click);
-    connect(Pic4, &PictureBox::clicked, this, &P1::Pic4_Click);
+    connect(Pic1, &PictureBox::clicked, this, &PicturePageOne::Pic1_Click);
+    connect(Pic2, &PictureBox::clicked, this, &PicturePageOne::Pic2_Click);
+    connect(Pic3, &PictureBox::clicked, this, &PicturePageOne::Pic3_Click);
+    connect(Pic4, &PictureBox::clicked, this, &PicturePageOne::Pic4_Click);
 }
 
-void P1::Command1_Click()
+void PicturePageOne::Command1_Click()
 {
     hide();
-    app::show<P2>();
+    app::show<PicturePageTwo>();
 }
 
-void P1::Pic1_Click()
+void PicturePageOne::Pic1_Click()
 {
     choosePicture(this, Pic1);
 }
 
-void P1::Pic2_Click()
+void PicturePageOne::Pic2_Click()
 {
     choosePicture(this, Pic2);
 }
 
-void P1::Pic3_Click()
+void PicturePageOne::Pic3_Click()
 {
     choosePicture(this, Pic3);
 }
 
-void P1::Pic4_Click()
+void PicturePageOne::Pic4_Click()
 {
     choosePicture(this, Pic4);
 }

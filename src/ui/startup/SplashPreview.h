@@ -10,12 +10,12 @@ class QLabel;
 
 namespace tintwright::ui {
 
-class PPD : public QWidget
+class SplashPreview : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit PPD(QWidget *parent = nullptr);
+    explicit SplashPreview(QWidget *parent = nullptr);
 
     QLabel *E = nullptr;
     CommandButton *Command1 = nullptr;

@@ -14,12 +14,12 @@ class QScrollBar;
 
 namespace tintwright::ui {
 
-class Hexform : public QWidget
+class ColourFinder : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Hexform(QWidget *parent = nullptr);
+    explicit ColourFinder(QWidget *parent = nullptr);
 
     // Stacked green, red, blue from the top; each 0..255.
     QScrollBar *SGreen = nullptr;

@@ -11,12 +11,12 @@ class QLabel;
 
 namespace tintwright::ui {
 
-class P1 : public QWidget
+class PicturePageOne : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit P1(QWidget *parent = nullptr);
+    explicit PicturePageOne(QWidget *parent = nullptr);
 
     QLabel *Label1 = nullptr;
     CommandButton *Command1 = nullptr;

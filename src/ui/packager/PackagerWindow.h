@@ -14,12 +14,12 @@ class QListWidgetItem;
 
 namespace tintwright::ui {
 
-class Form1 : public QWidget
+class PackagerWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    explicit PackagerWindow(QWidget *parent = nullptr);
 
     // The drives; choosing one moves Dir1 to it.
     QComboBox *Drive1 = nullptr;

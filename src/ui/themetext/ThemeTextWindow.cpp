@@ -1,14 +1,14 @@
-#include "ui/themetext/Compile.h"
+#include "ui/themetext/ThemeTextWindow.h"
 
 #include "app/App.h"
 #include "app/Message.h"
 #include "app/Windows.h"
-#include "io/Module1.h"
+#include "io/TextFileSaver.h"
 #include "platform/SystemColours.h"
 #include "theme/ThemeText.h"
 #include "ui/common/WindowStyle.h"
-#include "ui/packager/Form1.h"
-#include "ui/startup/PPD.h"
+#include "ui/packager/PackagerWindow.h"
+#include "ui/startup/SplashPreview.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -31,7 +31,7 @@ const QString lineFeed = QStringLiteral("\n");
 
 } // namespace
 
-Compile::Compile(QWidget *parent)
+ThemeTextWindow::ThemeTextWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Compile"));
@@ -48,7 +48,7 @@ Compile::Compile(QWidget *parent)
     Go = new CommandButton(QStringLiteral("Compile."), client);
     Go->setObjectName(QStringLiteral("Go"));
     Go->setGeometry(buttonGeometry);
-    connect(Go, &QPushButton::clicked, this, &Compile::Go_Click);
+    connect(Go, &QPushButton::clicked, this, &ThemeTextWindow::Go_Click);
 
     C = new QPlainTextEdit(client);
     C->setObjectName(QStringLiteral("C"));
@@ -71,30 +71,30 @@ Compile::Compile(QWidget *parent)
     Form_Load();
 }
 
-void Compile::buildMenus()
+void ThemeTextWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("File"));
-    auto addItem = [this, file](const char *name, const QString &text, void (Compile::*handler)()) {
+    auto addItem = [this, file](const char *name, const QString &text, void (ThemeTextWindow::*handler)()) {
         auto *item = new QAction(text, this);
         item->setObjectName(QString::fromLatin1(name));
         file->addAction(item);
         connect(item, &QAction::triggered, this, handler);
         return item;
     };
-    FlSave = addItem("FlSave", QStringLiteral("Create Theme"), &Compile::FlSave_Click);
-    SPP = addItem("SPP", QStringLiteral("Startup Pic Preview"), &Compile::SPP_Click);
+    FlSave = addItem("FlSave", QStringLiteral("Create Theme"), &ThemeTextWindow::FlSave_Click);
+    SPP = addItem("SPP", QStringLiteral("Startup Pic Preview"), &ThemeTextWindow::SPP_Click);
     // Enabled once a startup picture has been written in this run.
     SPP->setEnabled(false);
-    exit = addItem("exit", QStringLiteral("Exit"), &Compile::exit_Click);
+    exit = addItem("exit", QStringLiteral("Exit"), &ThemeTextWindow::exit_Click);
 }
 
-void Compile::Form_Load()
+void ThemeTextWindow::Form_Load()
 {
-    app::show<Form1>();
+    app::show<PackagerWindow>();
 }
 
-QString Compile::themeText() const
+QString ThemeTextWindow::themeText() const
 {
     // The text box keeps bare line feeds; files get CR LF.
     QString text = C->toPlainText();
@@ -102,14 +102,14 @@ QString Compile::themeText() const
     return text;
 }
 
-void Compile::fillThemeText(const QString &versionText)
+void ThemeTextWindow::fillThemeText(const QString &versionText)
 {
     QString text = theme::buildThemeText(versionText);
     text.replace(lineEnd, lineFeed);
     C->setPlainText(text);
 }
 
-void Compile::Go_Click()
+void ThemeTextWindow::Go_Click()
 {
     C->show();
     // For good: nothing shows the button again. Hiding it while it has the
@@ -118,7 +118,7 @@ void Compile::Go_Click()
     fillThemeText(QStringLiteral("1.0"));
 }
 
-void Compile::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
+void ThemeTextWindow::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
 {
     Q_UNUSED(shift); // Enter with Shift, Ctrl or Alt is still Enter.
     if (keyCode != enterKeyCode)
@@ -127,7 +127,7 @@ void Compile::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
     fillThemeText(QStringLiteral("1.2"));
 }
 
-void Compile::keyPressEvent(QKeyEvent *event)
+void ThemeTextWindow::keyPressEvent(QKeyEvent *event)
 {
     // Only keys that no control took get here: a focused Go presses itself on
     // Enter and C starts a new line.
@@ -136,7 +136,7 @@ void Compile::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
-void Compile::FlSave_Click()
+void ThemeTextWindow::FlSave_Click()
 {
     if (io::SaveTextFile(themeText(), QStringLiteral("Theme.txt"), this))
         app::message(this, QStringLiteral("File Saved"),
@@ -144,23 +144,23 @@ void Compile::FlSave_Click()
                                     "Thanks for using this Tintwright."));
 }
 
-void Compile::SPP_Click()
+void ThemeTextWindow::SPP_Click()
 {
-    app::show<PPD>()->loadSplash();
+    app::show<SplashPreview>()->loadSplash();
 }
 
-void Compile::exit_Click()
+void ThemeTextWindow::exit_Click()
 {
     app::endProcess();
 }
 
-void Compile::Form_Unload()
+void ThemeTextWindow::Form_Unload()
 {
     if (app::askQuit(this))
         app::endProcess();
 }
 
-void Compile::closeEvent(QCloseEvent *event)
+void ThemeTextWindow::closeEvent(QCloseEvent *event)
 {
     Form_Unload();
     // Either the process is ending, without closing windows one by one, or

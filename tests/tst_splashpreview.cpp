@@ -1,8 +1,8 @@
 #include "app/Windows.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
-#include "ui/startup/PPD.h"
-#include "ui/themetext/Compile.h"
+#include "ui/startup/SplashPreview.h"
+#include "ui/themetext/ThemeTextWindow.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -15,7 +15,7 @@
 #include <memory>
 
 using namespace tintwright;
-using ui::PPD;
+using ui::SplashPreview;
 
 namespace {
 
@@ -52,28 +52,28 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 
 // Opens the preview the way its menu item does.
-PPD *openPreview()
+SplashPreview *openPreview()
 {
-    app::window<ui::Compile>()->SPP_Click();
-    return app::existing<PPD>();
+    app::window<ui::ThemeTextWindow>()->SPP_Click();
+    return app::existing<SplashPreview>();
 }
 
 int previewWindows()
 {
     int count = 0;
     for (QWidget *widget : QApplication::topLevelWidgets())
-        count += qobject_cast<PPD *>(widget) != nullptr;
+        count += qobject_cast<SplashPreview *>(widget) != nullptr;
     return count;
 }
 
-QImage shownPicture(const PPD *preview)
+QImage shownPicture(const SplashPreview *preview)
 {
     return preview->E->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
 
-class TestPreview : public QObject
+class TestSplashPreview : public QObject
 {
     Q_OBJECT
 
@@ -93,20 +93,20 @@ private:
     std::unique_ptr<test::TestFolder> folder;
 };
 
-void TestPreview::init()
+void TestSplashPreview::init()
 {
     folder = std::make_unique<test::TestFolder>();
 }
 
-void TestPreview::cleanup()
+void TestSplashPreview::cleanup()
 {
     app::destroyAll();
     folder.reset();
 }
 
-void TestPreview::windowShape()
+void TestSplashPreview::windowShape()
 {
-    auto *preview = app::show<PPD>();
+    auto *preview = app::show<SplashPreview>();
     QVERIFY(QTest::qWaitForWindowExposed(preview));
     QCOMPARE(preview->objectName(), QStringLiteral("PPD"));
     QCOMPARE(preview->windowTitle(), QStringLiteral("Form1"));
@@ -126,7 +126,7 @@ void TestPreview::windowShape()
     QCOMPARE(preview->childAt(16, 16), preview->Command1);
 }
 
-void TestPreview::sizesToPicture_data()
+void TestSplashPreview::sizesToPicture_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("content");
@@ -140,7 +140,7 @@ void TestPreview::sizesToPicture_data()
         << "Splash.gif" << resource(":/assets/pic1.gif") << QImage(":/assets/pic1.gif");
 }
 
-void TestPreview::sizesToPicture()
+void TestSplashPreview::sizesToPicture()
 {
     QFETCH(QString, fileName);
     QFETCH(QByteArray, content);
@@ -148,7 +148,7 @@ void TestPreview::sizesToPicture()
 
     writeFile(folder->file(fileName), content);
     test::ModalAnswer answers;
-    PPD *preview = openPreview();
+    SplashPreview *preview = openPreview();
     QVERIFY(preview);
     QVERIFY(preview->isVisible());
     QCOMPARE(answers.boxes.size(), 0);
@@ -160,11 +160,11 @@ void TestPreview::sizesToPicture()
     QCOMPARE(preview->childAt(16, 16), preview->Command1);
 }
 
-void TestPreview::reopeningReusesWindow()
+void TestSplashPreview::reopeningReusesWindow()
 {
     const QString path = folder->file(QStringLiteral("splash.gif"));
     writeFile(path, bitmap(pattern(QSize(375, 300))));
-    PPD *preview = openPreview();
+    SplashPreview *preview = openPreview();
     QVERIFY(QTest::qWaitForWindowExposed(preview));
     preview->move(40, 50);
 
@@ -179,7 +179,7 @@ void TestPreview::reopeningReusesWindow()
     QCOMPARE(shownPicture(preview), later);
 }
 
-void TestPreview::unreadableFileReported_data()
+void TestSplashPreview::unreadableFileReported_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("alreadyOpen");
@@ -193,7 +193,7 @@ void TestPreview::unreadableFileReported_data()
     QTest::newRow("folder of that name, new window") << "folder" << false << "";
 }
 
-void TestPreview::unreadableFileReported()
+void TestSplashPreview::unreadableFileReported()
 {
     QFETCH(QString, fault);
     QFETCH(bool, alreadyOpen);
@@ -216,7 +216,7 @@ void TestPreview::unreadableFileReported()
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("splash.gif")));
 
     test::ModalAnswer answers;
-    PPD *preview = openPreview();
+    SplashPreview *preview = openPreview();
     QVERIFY(preview);
     QVERIFY(preview->isVisible());
     QCOMPARE(answers.boxes.size(), 1);
@@ -240,27 +240,27 @@ void TestPreview::unreadableFileReported()
     }
 }
 
-void TestPreview::closeButtonDestroys()
+void TestSplashPreview::closeButtonDestroys()
 {
     const QString path = folder->file(QStringLiteral("splash.gif"));
     writeFile(path, bitmap(pattern(QSize(375, 300))));
-    QPointer<PPD> first = openPreview();
+    QPointer<SplashPreview> first = openPreview();
     QVERIFY(QTest::qWaitForWindowExposed(first));
     QTest::mouseClick(first->Command1, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!first);
-    QVERIFY(!app::existing<PPD>());
+    QVERIFY(!app::existing<SplashPreview>());
 
     // The next opening starts from the design size: with the file gone, that
     // is what stays on screen.
     QVERIFY(QFile::remove(path));
     test::ModalAnswer answers;
-    PPD *again = openPreview();
+    SplashPreview *again = openPreview();
     QVERIFY(again);
     QCOMPARE(answers.boxes.size(), 1);
     QCOMPARE(again->size(), QSize(312, 206));
     QVERIFY(again->E->pixmap().isNull());
 }
 
-QTEST_MAIN(TestPreview)
-#include "tst_preview.moc"
+QTEST_MAIN(TestSplashPreview)
+#include "tst_splashpreview.moc"

@@ -9,12 +9,12 @@
 
 namespace tintwright::ui {
 
-class P2 : public QWidget
+class PicturePageTwo : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit P2(QWidget *parent = nullptr);
+    explicit PicturePageTwo(QWidget *parent = nullptr);
 
     CommandButton *Command1 = nullptr;
     PictureBox *pic5 = nullptr;

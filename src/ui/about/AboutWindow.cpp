@@ -1,4 +1,4 @@
-#include "ui/about/About.h"
+#include "ui/about/AboutWindow.h"
 
 #include "app/Message.h"
 #include "platform/SysInfo.h"
@@ -67,7 +67,7 @@ CommandButton *addButton(QWidget *window, const char *name, const QString &text,
 
 } // namespace
 
-About::About(QWidget *parent)
+AboutWindow::AboutWindow(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("About"));
@@ -116,8 +116,8 @@ About::About(QWidget *parent)
     cmdOK->setDefault(true);
     cmdSysInfo =
         addButton(this, "cmdSysInfo", QStringLiteral("&System Info..."), twipRect(4260, 3075, 1245, 345));
-    connect(cmdOK, &QPushButton::clicked, this, &About::cmdOK_Click);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &About::cmdSysInfo_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &AboutWindow::cmdOK_Click);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutWindow::cmdSysInfo_Click);
     cmdOK->setFocus();
 
     m_owner = new QWindow;
@@ -126,36 +126,36 @@ About::About(QWidget *parent)
     windowHandle()->setTransientParent(m_owner);
 }
 
-About::~About()
+AboutWindow::~AboutWindow()
 {
     if (QWindow *handle = windowHandle())
         handle->setTransientParent(nullptr);
     delete m_owner;
 }
 
-void About::cmdOK_Click()
+void AboutWindow::cmdOK_Click()
 {
     close();
 }
 
-void About::cmdSysInfo_Click()
+void AboutWindow::cmdSysInfo_Click()
 {
     StartSysInfo();
 }
 
-void About::StartSysInfo()
+void AboutWindow::StartSysInfo()
 {
     if (!platform::startSysInfo())
         app::message(this, QString(), QStringLiteral("System Information Is Unavailable At This Time"));
 }
 
-bool About::GetKeyValue(platform::registry::Key root, const std::string &keyPath,
+bool AboutWindow::GetKeyValue(platform::registry::Key root, const std::string &keyPath,
                         const std::string &valueName, std::string &valueText)
 {
     return platform::GetKeyValue(root, keyPath, valueName, valueText);
 }
 
-void About::keyPressEvent(QKeyEvent *event)
+void AboutWindow::keyPressEvent(QKeyEvent *event)
 {
     // Esc from anywhere, and Enter that no focused button took, act as "OK".
     switch (event->key()) {

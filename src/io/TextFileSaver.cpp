@@ -1,4 +1,4 @@
-#include "io/Module1.h"
+#include "io/TextFileSaver.h"
 
 #include "app/Message.h"
 #include "io/FileNames.h"

@@ -1,11 +1,11 @@
-#include "ui/startup/Choice.h"
+#include "ui/startup/PictureChoice.h"
 
 #include "app/Message.h"
 #include "app/Windows.h"
 #include "io/PictureWriter.h"
 #include "io/TextAppend.h"
 #include "ui/startup/PictureBox.h"
-#include "ui/themetext/Compile.h"
+#include "ui/themetext/ThemeTextWindow.h"
 
 #include <QAction>
 #include <QImage>
@@ -29,7 +29,7 @@ void choosePicture(QWidget *page, const PictureBox *box)
     }
     app::message(page, QStringLiteral("Saved"),
                  QStringLiteral("Image Saved as splash.gif in the same folder as this program."));
-    app::window<Compile>()->SPP->setEnabled(true);
+    app::window<ThemeTextWindow>()->SPP->setEnabled(true);
 }
 
 } // namespace tintwright::ui

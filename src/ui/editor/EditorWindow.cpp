@@ -1,14 +1,14 @@
-#include "ui/editor/F.h"
+#include "ui/editor/EditorWindow.h"
 
 #include "app/App.h"
 #include "app/Message.h"
 #include "app/Windows.h"
 #include "platform/SystemColours.h"
-#include "ui/about/About.h"
-#include "ui/colourfinder/Hexform.h"
+#include "ui/about/AboutWindow.h"
+#include "ui/colourfinder/ColourFinder.h"
 #include "ui/common/WindowStyle.h"
-#include "ui/startup/P1.h"
-#include "ui/themetext/Compile.h"
+#include "ui/startup/PicturePageOne.h"
+#include "ui/themetext/ThemeTextWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -99,7 +99,7 @@ QWidget *makeFontControl(QWidget *client, const ThemeField &field)
 
 } // namespace
 
-F::F(QWidget *parent)
+EditorWindow::EditorWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("F"));
@@ -126,7 +126,7 @@ F::F(QWidget *parent)
     colourBox(0)->setFocus();
 }
 
-void F::buildColourRows(QWidget *client)
+void EditorWindow::buildColourRows(QWidget *client)
 {
     const QFontMetrics metrics(client->font());
     for (int index = 0; index < Catalogue::colourCount; ++index) {
@@ -161,7 +161,7 @@ void F::buildColourRows(QWidget *client)
     }
 }
 
-void F::buildFontGroups(QWidget *client)
+void EditorWindow::buildFontGroups(QWidget *client)
 {
     const auto fields = Catalogue::fieldsInTextOrder().subspan(Catalogue::colourCount);
     // Control Text and System Text share the right middle frame: six rows.
@@ -191,9 +191,9 @@ void F::buildFontGroups(QWidget *client)
     }
 }
 
-void F::buildMenus()
+void EditorWindow::buildMenus()
 {
-    auto addItem = [this](QMenu *menu, const char *name, const QString &text, void (F::*handler)()) {
+    auto addItem = [this](QMenu *menu, const char *name, const QString &text, void (EditorWindow::*handler)()) {
         auto *item = new QAction(text, this);
         item->setObjectName(QString::fromLatin1(name));
         menu->addAction(item);
@@ -202,15 +202,15 @@ void F::buildMenus()
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("MnF"));
-    MnFh = addItem(file, "MnFh", QStringLiteral("Hex Color Finder."), &F::MnFh_Click);
-    MnFc = addItem(file, "MnFc", QStringLiteral("Compile Into Text"), &F::MnFc_Click);
-    CSP = addItem(file, "CSP", QStringLiteral("Choose Startup Picture."), &F::CSP_Click);
+    MnFh = addItem(file, "MnFh", QStringLiteral("Hex Color Finder."), &EditorWindow::MnFh_Click);
+    MnFc = addItem(file, "MnFc", QStringLiteral("Compile Into Text"), &EditorWindow::MnFc_Click);
+    CSP = addItem(file, "CSP", QStringLiteral("Choose Startup Picture."), &EditorWindow::CSP_Click);
     QMenu *about = menuBar()->addMenu(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("MnAbout"));
-    MnAT = addItem(about, "MnAT", QStringLiteral("About Tintwright."), &F::MnAT_Click);
+    MnAT = addItem(about, "MnAT", QStringLiteral("About Tintwright."), &EditorWindow::MnAT_Click);
 }
 
-void F::setTabOrder()
+void EditorWindow::setTabOrder()
 {
     QList<QWidget *> order;
     for (const ThemeField &field : Catalogue::fieldsInTextOrder())
@@ -221,12 +221,12 @@ void F::setTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-QWidget *F::control(const ThemeField &field) const
+QWidget *EditorWindow::control(const ThemeField &field) const
 {
     return findChild<QWidget *>(QString::fromLatin1(field.controlName));
 }
 
-QString F::text(const ThemeField &field) const
+QString EditorWindow::text(const ThemeField &field) const
 {
     QWidget *holder = control(field);
     if (auto *box = qobject_cast<QLineEdit *>(holder))
@@ -235,7 +235,7 @@ QString F::text(const ThemeField &field) const
     return static_cast<QComboBox *>(holder)->currentText();
 }
 
-void F::setText(const ThemeField &field, const QString &text)
+void EditorWindow::setText(const ThemeField &field, const QString &text)
 {
     QWidget *holder = control(field);
     if (auto *box = qobject_cast<QLineEdit *>(holder))
@@ -244,48 +244,48 @@ void F::setText(const ThemeField &field, const QString &text)
         static_cast<QComboBox *>(holder)->setEditText(text);
 }
 
-QLineEdit *F::colourBox(int index) const
+QLineEdit *EditorWindow::colourBox(int index) const
 {
     const ThemeField *field = Catalogue::colourFieldByIndex(index);
     return field ? static_cast<QLineEdit *>(control(*field)) : nullptr;
 }
 
-void F::B_Click(int index)
+void EditorWindow::B_Click(int index)
 {
     C->setText(QString::number(index));
-    app::show<Hexform>();
+    app::show<ColourFinder>();
 }
 
-void F::MnFh_Click()
+void EditorWindow::MnFh_Click()
 {
-    app::show<Hexform>();
+    app::show<ColourFinder>();
 }
 
-void F::MnFc_Click()
+void EditorWindow::MnFc_Click()
 {
-    app::show<Compile>();
+    app::show<ThemeTextWindow>();
     hide();
-    if (Hexform *finder = app::existing<Hexform>())
+    if (ColourFinder *finder = app::existing<ColourFinder>())
         finder->hide();
 }
 
-void F::CSP_Click()
+void EditorWindow::CSP_Click()
 {
-    app::show<P1>();
+    app::show<PicturePageOne>();
 }
 
-void F::MnAT_Click()
+void EditorWindow::MnAT_Click()
 {
-    app::show<About>();
+    app::show<AboutWindow>();
 }
 
-void F::Form_Unload()
+void EditorWindow::Form_Unload()
 {
     if (app::askQuit(this))
         app::endProcess();
 }
 
-void F::closeEvent(QCloseEvent *event)
+void EditorWindow::closeEvent(QCloseEvent *event)
 {
     Form_Unload();
     // Either the process is ending, without closing windows one by one, or

@@ -12,12 +12,12 @@ class QPlainTextEdit;
 
 namespace tintwright::ui {
 
-class Compile : public QMainWindow
+class ThemeTextWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit Compile(QWidget *parent = nullptr);
+    explicit ThemeTextWindow(QWidget *parent = nullptr);
 
     QLabel *TNHL = nullptr;
     CommandButton *Go = nullptr;
