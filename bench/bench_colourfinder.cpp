@@ -82,13 +82,13 @@ void sendMouse(QScrollBar *bar, QEvent::Type type, QPoint at, Qt::MouseButtons b
     QApplication::sendEvent(bar, &event);
 }
 
-// The thumb moved to a new position during a drag: UpdateColor runs through
+// The thumb moved to a new position during a drag: updateColour() runs through
 // the slider's scroll notification, then the window repaints.
-void UpdateColorWithRepaint(benchmark::State &state)
+void updateColourWithRepaint(benchmark::State &state)
 {
     ColourFinder *finder = shownFinder();
-    auto *counter = new PaintCounter(finder->Picture1);
-    QScrollBar *slider = finder->SRed;
+    auto *counter = new PaintCounter(finder->findChild<QFrame *>(QStringLiteral("Picture1")));
+    QScrollBar *slider = finder->findChild<QScrollBar *>(QStringLiteral("SRed"));
     slider->setSliderDown(true);
     int position = 0;
     for (auto _ : state) {
@@ -101,15 +101,15 @@ void UpdateColorWithRepaint(benchmark::State &state)
         benchmark::Counter(double(counter->paints), benchmark::Counter::kAvgIterations);
     app::destroyAll();
 }
-BENCHMARK(UpdateColorWithRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(updateColourWithRepaint)->Unit(benchmark::kMicrosecond);
 
 // The whole of one drag step as the user makes it: a mouse move on the held
 // thumb, the update and the repaint.
 void ThumbDragMove(benchmark::State &state)
 {
     ColourFinder *finder = shownFinder();
-    auto *counter = new PaintCounter(finder->Picture1);
-    QScrollBar *slider = finder->SGreen;
+    auto *counter = new PaintCounter(finder->findChild<QFrame *>(QStringLiteral("Picture1")));
+    QScrollBar *slider = finder->findChild<QScrollBar *>(QStringLiteral("SGreen"));
     slider->setValue(128);
     settle();
     const QPoint start = thumbCentre(slider);

@@ -1,5 +1,6 @@
 #include "app/Windows.h"
 #include "platform/Registry.h"
+#include "support/Controls.h"
 #include "support/ModalAnswer.h"
 #include "ui/about/AboutWindow.h"
 #include "ui/common/WindowStyle.h"
@@ -13,6 +14,8 @@
 #include <QWindow>
 
 using namespace tintwright;
+using test::control;
+using test::pickButtonName;
 using ui::AboutWindow;
 
 class TestAbout : public QObject
@@ -78,12 +81,13 @@ void TestAbout::windowShape()
 
     QCOMPARE(about->palette().color(QPalette::Window), ui::rgb(0xC0FFC0));
     QVERIFY(about->autoFillBackground());
-    QCOMPARE(QApplication::focusWidget(), about->cmdOK);
-    QVERIFY(about->cmdOK->isDefault());
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(about, QStringLiteral("cmdOK")));
+    QVERIFY(control<QPushButton>(about, QStringLiteral("cmdOK"))->isDefault());
     for (QPushButton *button :
-         {static_cast<QPushButton *>(about->cmdOK), static_cast<QPushButton *>(about->cmdSysInfo)})
+         {static_cast<QPushButton *>(control<QPushButton>(about, QStringLiteral("cmdOK"))),
+          static_cast<QPushButton *>(control<QPushButton>(about, QStringLiteral("cmdSysInfo")))})
         QCOMPARE(button->palette().color(QPalette::Button), ui::rgb(0x80FF80));
-    const QImage icon = about->picIcon->pixmap().toImage();
+    const QImage icon = control<QLabel>(about, QStringLiteral("picIcon"))->pixmap().toImage();
     QCOMPARE(icon.size(), QSize(32, 32));
     QCOMPARE(icon, ui::programIcon().pixmap(32, 32).toImage());
 }
@@ -181,23 +185,23 @@ void TestAbout::closing()
 {
     QFETCH(QString, way);
     // Something to lose: the next window must not bring it back.
-    about->lblDisclaimer->setText(QStringLiteral("changed"));
+    control<QLabel>(about, QStringLiteral("lblDisclaimer"))->setText(QStringLiteral("changed"));
     QPointer<AboutWindow> closing = about;
     test::ModalAnswer answers;
 
     if (way == QLatin1String("click")) {
-        QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(about, QStringLiteral("cmdOK")), Qt::LeftButton);
     } else if (way == QLatin1String("enter")) {
-        QTest::keyClick(about->cmdOK, Qt::Key_Return);
+        QTest::keyClick(control<QPushButton>(about, QStringLiteral("cmdOK")), Qt::Key_Return);
     } else if (way == QLatin1String("enter, no focus")) {
         about->setFocus();
         QCOMPARE(QApplication::focusWidget(), about);
         QTest::keyClick(about, Qt::Key_Enter);
     } else if (way == QLatin1String("esc")) {
-        QTest::keyClick(about->cmdOK, Qt::Key_Escape);
+        QTest::keyClick(control<QPushButton>(about, QStringLiteral("cmdOK")), Qt::Key_Escape);
     } else if (way == QLatin1String("esc on sysinfo")) {
-        about->cmdSysInfo->setFocus();
-        QTest::keyClick(about->cmdSysInfo, Qt::Key_Escape);
+        control<QPushButton>(about, QStringLiteral("cmdSysInfo"))->setFocus();
+        QTest::keyClick(control<QPushButton>(about, QStringLiteral("cmdSysInfo")), Qt::Key_Escape);
     } else {
         QVERIFY(about->close());
     }
@@ -208,27 +212,27 @@ void TestAbout::closing()
 
     AboutWindow *next = app::show<AboutWindow>();
     QVERIFY(QTest::qWaitForWindowActive(next));
-    QVERIFY(next->lblDisclaimer->text().isEmpty());
-    QCOMPARE(QApplication::focusWidget(), next->cmdOK);
+    QVERIFY(control<QLabel>(next, QStringLiteral("lblDisclaimer"))->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(next, QStringLiteral("cmdOK")));
 }
 
 void TestAbout::menuItemBringsTheSameWindow()
 {
     auto *editor = app::show<ui::EditorWindow>();
     QVERIFY(QTest::qWaitForWindowActive(editor));
-    editor->MnAT->trigger();
+    control<QAction>(editor, QStringLiteral("MnAT"))->trigger();
     QCOMPARE(app::existing<AboutWindow>(), about);
     QVERIFY(about->isVisible());
 
-    about->lblDisclaimer->setText(QStringLiteral("changed"));
+    control<QLabel>(about, QStringLiteral("lblDisclaimer"))->setText(QStringLiteral("changed"));
     QPointer<AboutWindow> closing = about;
-    about->cmdOK->click();
+    control<QPushButton>(about, QStringLiteral("cmdOK"))->click();
     QTRY_VERIFY(!closing);
-    editor->MnAT->trigger();
+    control<QAction>(editor, QStringLiteral("MnAT"))->trigger();
     AboutWindow *next = app::existing<AboutWindow>();
     QVERIFY(next);
     QVERIFY(next->isVisible());
-    QVERIFY(next->lblDisclaimer->text().isEmpty());
+    QVERIFY(control<QLabel>(next, QStringLiteral("lblDisclaimer"))->text().isEmpty());
 }
 
 void TestAbout::systemInfoKeys_data()
@@ -246,7 +250,9 @@ void TestAbout::systemInfoKeys()
     QFETCH(bool, onSysInfo);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QWidget *target = onSysInfo ? static_cast<QWidget *>(about->cmdSysInfo) : about->cmdOK;
+    QWidget *target = onSysInfo
+                          ? static_cast<QWidget *>(control<QPushButton>(about, QStringLiteral("cmdSysInfo")))
+                          : control<QPushButton>(about, QStringLiteral("cmdOK"));
     target->setFocus();
 
     test::ModalAnswer answers;

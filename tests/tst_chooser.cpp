@@ -1,6 +1,7 @@
 #include "app/Windows.h"
 #include "platform/OsError.h"
 #include "platform/SystemColours.h"
+#include "support/Controls.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
 #include "ui/common/WindowStyle.h"
@@ -23,9 +24,11 @@
 #include <memory>
 
 using namespace tintwright;
+using test::control;
+using test::pickButtonName;
+using ui::PictureBox;
 using ui::PicturePageOne;
 using ui::PicturePageTwo;
-using ui::PictureBox;
 
 namespace {
 
@@ -276,7 +279,7 @@ void TestChooser::choiceWritesShownPicture()
     }
     QVERIFY(!window->isVisible());
     QVERIFY(app::existing<ui::ThemeTextWindow>());
-    QVERIFY(app::existing<ui::ThemeTextWindow>()->SPP->isEnabled());
+    QVERIFY(control<QAction>(app::existing<ui::ThemeTextWindow>(), QStringLiteral("SPP"))->isEnabled());
 
     // A Windows bitmap by content, 24 bits per pixel, whatever the name says.
     const QByteArray bytes = readAll(folder->file(QStringLiteral("splash.gif")));
@@ -367,7 +370,7 @@ void TestChooser::failedWriteReported()
     // A folder where the file should go: fails for root as well.
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("splash.gif")));
     if (compileOpen)
-        QVERIFY(!app::window<ui::ThemeTextWindow>()->SPP->isEnabled());
+        QVERIFY(!control<QAction>(app::window<ui::ThemeTextWindow>(), QStringLiteral("SPP"))->isEnabled());
     QWidget *window = showPage(page);
     {
         test::ModalAnswer answers;
@@ -382,7 +385,7 @@ void TestChooser::failedWriteReported()
     }
     QVERIFY(!window->isVisible());
     if (compileOpen)
-        QVERIFY(!app::existing<ui::ThemeTextWindow>()->SPP->isEnabled());
+        QVERIFY(!control<QAction>(app::existing<ui::ThemeTextWindow>(), QStringLiteral("SPP"))->isEnabled());
     else
         QVERIFY(!app::existing<ui::ThemeTextWindow>());
     // Nothing left behind beside the folder.
@@ -399,12 +402,12 @@ void TestChooser::navigationHidesBeforeShowing()
     first->installEventFilter(&log);
     second->installEventFilter(&log);
 
-    QTest::mouseClick(first->Command1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(first, QStringLiteral("Command1")), Qt::LeftButton);
     QCOMPARE(app::existing<PicturePageTwo>(), second);
     QVERIFY(second->isVisible());
     QVERIFY(!first->isVisible());
 
-    QTest::mouseClick(second->Command1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(second, QStringLiteral("Command1")), Qt::LeftButton);
     // The same first page comes back; the second is kept, hidden.
     QCOMPARE(app::existing<PicturePageOne>(), first);
     QCOMPARE(app::existing<PicturePageTwo>(), second);
@@ -440,15 +443,15 @@ void TestChooser::closeBoxDestroysPage()
 void TestChooser::editorMenuShowsFirstPage()
 {
     auto *editor = app::show<ui::EditorWindow>();
-    editor->CSP->trigger();
+    control<QAction>(editor, QStringLiteral("CSP"))->trigger();
     auto *first = app::existing<PicturePageOne>();
     QVERIFY(first);
     QVERIFY(first->isVisible());
     QVERIFY(!first->isModal());
 
     // With the second page on screen, the menu brings up the first as well.
-    first->Command1_Click();
-    editor->CSP->trigger();
+    first->showSecondPage();
+    control<QAction>(editor, QStringLiteral("CSP"))->trigger();
     QVERIFY(first->isVisible());
     QVERIFY(app::existing<PicturePageTwo>()->isVisible());
 
@@ -456,10 +459,11 @@ void TestChooser::editorMenuShowsFirstPage()
     first->hide();
     {
         test::ModalAnswer answers;
-        QTest::mouseClick(app::existing<PicturePageTwo>()->pic6, Qt::LeftButton);
+        QTest::mouseClick(control<ui::PictureBox>(app::existing<PicturePageTwo>(), QStringLiteral("pic6")),
+                          Qt::LeftButton);
         QCOMPARE(answers.boxes.size(), 1);
     }
-    editor->CSP->trigger();
+    control<QAction>(editor, QStringLiteral("CSP"))->trigger();
     QVERIFY(first->isVisible());
     QVERIFY(!app::existing<PicturePageTwo>()->isVisible());
 }
@@ -485,7 +489,7 @@ void TestChooser::firstChoiceBringsUpPackagerOnce()
     QCOMPARE(answers.boxes.size(), 2);
     QCOMPARE(app::existing<ui::ThemeTextWindow>(), compile);
     QVERIFY(!compile->isVisible());
-    QVERIFY(compile->SPP->isEnabled());
+    QVERIFY(control<QAction>(compile, QStringLiteral("SPP"))->isEnabled());
     QVERIFY(!app::existing<ui::PackagerWindow>() || !app::existing<ui::PackagerWindow>()->isVisible());
 }
 

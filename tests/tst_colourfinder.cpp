@@ -1,5 +1,6 @@
 #include "app/Windows.h"
 #include "platform/SystemColours.h"
+#include "support/Controls.h"
 #include "ui/colourfinder/ColourFinder.h"
 #include "ui/editor/EditorWindow.h"
 
@@ -15,10 +16,12 @@
 #include <QTest>
 
 using namespace tintwright;
+using test::control;
+using test::pickButtonName;
 using ui::Channel;
 using ui::ChannelSetting;
-using ui::EditorWindow;
 using ui::ColourFinder;
+using ui::EditorWindow;
 using ui::RandomColour;
 using ui::RandomRecipe;
 
@@ -38,30 +41,33 @@ QColor pixel(QWidget *widget, QPoint at)
 
 QColor preview(ColourFinder *finder)
 {
-    return pixel(finder->Picture1, finder->Picture1->rect().center());
+    return pixel(control<QFrame>(finder, QStringLiteral("Picture1")),
+                 control<QFrame>(finder, QStringLiteral("Picture1"))->rect().center());
 }
 
 QColor sliders(ColourFinder *finder)
 {
-    return QColor(finder->SRed->value(), finder->SGreen->value(), finder->SBlue->value());
+    return QColor(control<QScrollBar>(finder, QStringLiteral("SRed"))->value(),
+                  control<QScrollBar>(finder, QStringLiteral("SGreen"))->value(),
+                  control<QScrollBar>(finder, QStringLiteral("SBlue"))->value());
 }
 
 void setSliders(ColourFinder *finder, const QColor &colour)
 {
-    finder->SRed->setValue(colour.red());
-    finder->SGreen->setValue(colour.green());
-    finder->SBlue->setValue(colour.blue());
+    control<QScrollBar>(finder, QStringLiteral("SRed"))->setValue(colour.red());
+    control<QScrollBar>(finder, QStringLiteral("SGreen"))->setValue(colour.green());
+    control<QScrollBar>(finder, QStringLiteral("SBlue"))->setValue(colour.blue());
 }
 
 QScrollBar *sliderOf(ColourFinder *finder, Channel channel)
 {
     switch (channel) {
     case Channel::Red:
-        return finder->SRed;
+        return control<QScrollBar>(finder, QStringLiteral("SRed"));
     case Channel::Green:
-        return finder->SGreen;
+        return control<QScrollBar>(finder, QStringLiteral("SGreen"));
     case Channel::Blue:
-        return finder->SBlue;
+        return control<QScrollBar>(finder, QStringLiteral("SBlue"));
     }
     return nullptr;
 }
@@ -170,7 +176,7 @@ void TestColourFinder::init()
 {
     editor = app::show<EditorWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(editor));
-    editor->MnFh->trigger();
+    control<QAction>(editor, QStringLiteral("MnFh"))->trigger();
     finder = app::existing<ColourFinder>();
     QVERIFY(finder);
     QVERIFY(QTest::qWaitForWindowActive(finder));
@@ -202,9 +208,12 @@ void TestColourFinder::windowShape()
         const char *squareName;
         QColor colour;
     };
-    const Row rows[] = {{finder->SGreen, "SGreen", finder->Shape1, "Shape1", QColor(0, 255, 0)},
-                        {finder->SRed, "SRed", finder->Shape2, "Shape2", QColor(255, 0, 0)},
-                        {finder->SBlue, "SBlue", finder->Shape3, "Shape3", QColor(0, 0, 255)}};
+    const Row rows[] = {{control<QScrollBar>(finder, QStringLiteral("SGreen")), "SGreen",
+                         control<QFrame>(finder, QStringLiteral("Shape1")), "Shape1", QColor(0, 255, 0)},
+                        {control<QScrollBar>(finder, QStringLiteral("SRed")), "SRed",
+                         control<QFrame>(finder, QStringLiteral("Shape2")), "Shape2", QColor(255, 0, 0)},
+                        {control<QScrollBar>(finder, QStringLiteral("SBlue")), "SBlue",
+                         control<QFrame>(finder, QStringLiteral("Shape3")), "Shape3", QColor(0, 0, 255)}};
     int previousY = -1;
     for (const Row &row : rows) {
         QCOMPARE(row.slider->objectName(), QString::fromLatin1(row.name));
@@ -221,8 +230,9 @@ void TestColourFinder::windowShape()
         QVERIFY(row.square->x() > row.slider->geometry().right());
         QCOMPARE(pixel(row.square, row.square->rect().center()), row.colour);
     }
-    QCOMPARE(finder->Picture1->objectName(), QStringLiteral("Picture1"));
-    QVERIFY(finder->Picture1->y() > finder->SBlue->geometry().bottom());
+    QCOMPARE(control<QFrame>(finder, QStringLiteral("Picture1"))->objectName(), QStringLiteral("Picture1"));
+    QVERIFY(control<QFrame>(finder, QStringLiteral("Picture1"))->y() >
+            control<QScrollBar>(finder, QStringLiteral("SBlue"))->geometry().bottom());
     QCOMPARE(preview(finder), QColor(Qt::black));
 
     struct Button
@@ -231,11 +241,13 @@ void TestColourFinder::windowShape()
         const char *name, *text;
         bool graphical;
     };
-    const Button buttons[] = {{finder->OK, "OK", "Okay", false},
-                              {finder->Random, "Random", "Random", true},
-                              {finder->RandomD, "RandomD", "Random \"Dark\"", true},
-                              {finder->RandomL, "RandomL", "Random \"Light\"", true},
-                              {finder->SETBG, "SETBG", "Set As Background Color", true}};
+    const Button buttons[] = {
+        {control<ui::CommandButton>(finder, QStringLiteral("OK")), "OK", "Okay", false},
+        {control<ui::CommandButton>(finder, QStringLiteral("Random")), "Random", "Random", true},
+        {control<ui::CommandButton>(finder, QStringLiteral("RandomD")), "RandomD", "Random \"Dark\"", true},
+        {control<ui::CommandButton>(finder, QStringLiteral("RandomL")), "RandomL", "Random \"Light\"", true},
+        {control<ui::CommandButton>(finder, QStringLiteral("SETBG")), "SETBG", "Set As Background Color",
+         true}};
     for (const Button &each : buttons) {
         QCOMPARE(each.button->objectName(), QString::fromLatin1(each.name));
         QCOMPARE(each.button->text(), QString::fromLatin1(each.text));
@@ -246,30 +258,47 @@ void TestColourFinder::windowShape()
     }
     // "Okay" in the top-right corner; the other four stacked below it, the
     // last and widest in the bottom row.
-    QVERIFY(finder->OK->geometry().right() >= finder->Random->geometry().right());
-    QVERIFY(finder->OK->y() < finder->Random->y());
-    QVERIFY(finder->Random->y() < finder->RandomD->y() && finder->RandomD->y() < finder->RandomL->y() &&
-            finder->RandomL->y() < finder->SETBG->y());
-    QVERIFY(finder->SETBG->width() > finder->Random->width());
+    QVERIFY(control<QPushButton>(finder, QStringLiteral("OK"))->geometry().right() >=
+            control<QPushButton>(finder, QStringLiteral("Random"))->geometry().right());
+    QVERIFY(control<QPushButton>(finder, QStringLiteral("OK"))->y() <
+            control<QPushButton>(finder, QStringLiteral("Random"))->y());
+    QVERIFY(control<QPushButton>(finder, QStringLiteral("Random"))->y() <
+                control<QPushButton>(finder, QStringLiteral("RandomD"))->y() &&
+            control<QPushButton>(finder, QStringLiteral("RandomD"))->y() <
+                control<QPushButton>(finder, QStringLiteral("RandomL"))->y() &&
+            control<QPushButton>(finder, QStringLiteral("RandomL"))->y() <
+                control<QPushButton>(finder, QStringLiteral("SETBG"))->y());
+    QVERIFY(control<QPushButton>(finder, QStringLiteral("SETBG"))->width() >
+            control<QPushButton>(finder, QStringLiteral("Random"))->width());
 
-    QCOMPARE(finder->Label1->objectName(), QStringLiteral("Label1"));
-    QCOMPARE(finder->Label1->text(), QStringLiteral("Hex #"));
-    QCOMPARE(finder->Text1->objectName(), QStringLiteral("Text1"));
-    QCOMPARE(finder->Text1->text(), QStringLiteral("000000"));
-    QVERIFY(!finder->Text1->isReadOnly());
+    QCOMPARE(control<QLabel>(finder, QStringLiteral("Label1"))->objectName(), QStringLiteral("Label1"));
+    QCOMPARE(control<QLabel>(finder, QStringLiteral("Label1"))->text(), QStringLiteral("Hex #"));
+    QCOMPARE(control<QLineEdit>(finder, QStringLiteral("Text1"))->objectName(), QStringLiteral("Text1"));
+    QCOMPARE(control<QLineEdit>(finder, QStringLiteral("Text1"))->text(), QStringLiteral("000000"));
+    QVERIFY(!control<QLineEdit>(finder, QStringLiteral("Text1"))->isReadOnly());
     // The bottom row: "Hex #" and the text below the preview, left of the
     // widest button.
-    QVERIFY(finder->Label1->x() < finder->Text1->x());
-    QVERIFY(finder->Text1->y() > finder->Picture1->geometry().bottom());
-    QVERIFY(finder->Text1->geometry().right() < finder->SETBG->x());
+    QVERIFY(control<QLabel>(finder, QStringLiteral("Label1"))->x() <
+            control<QLineEdit>(finder, QStringLiteral("Text1"))->x());
+    QVERIFY(control<QLineEdit>(finder, QStringLiteral("Text1"))->y() >
+            control<QFrame>(finder, QStringLiteral("Picture1"))->geometry().bottom());
+    QVERIFY(control<QLineEdit>(finder, QStringLiteral("Text1"))->geometry().right() <
+            control<QPushButton>(finder, QStringLiteral("SETBG"))->x());
 }
 
 void TestColourFinder::tabOrderAndFocus()
 {
-    QCOMPARE(QApplication::focusWidget(), finder->Text1);
-    const QList<QWidget *> expected = {finder->Picture1, finder->SGreen,  finder->SRed,    finder->SBlue,
-                                       finder->Random,   finder->RandomD, finder->RandomL, finder->SETBG,
-                                       finder->OK,       finder->Text1};
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(finder, QStringLiteral("Text1")));
+    const QList<QWidget *> expected = {control<QFrame>(finder, QStringLiteral("Picture1")),
+                                       control<QScrollBar>(finder, QStringLiteral("SGreen")),
+                                       control<QScrollBar>(finder, QStringLiteral("SRed")),
+                                       control<QScrollBar>(finder, QStringLiteral("SBlue")),
+                                       control<QPushButton>(finder, QStringLiteral("Random")),
+                                       control<QPushButton>(finder, QStringLiteral("RandomD")),
+                                       control<QPushButton>(finder, QStringLiteral("RandomL")),
+                                       control<QPushButton>(finder, QStringLiteral("SETBG")),
+                                       control<QPushButton>(finder, QStringLiteral("OK")),
+                                       control<QLineEdit>(finder, QStringLiteral("Text1"))};
     QList<QWidget *> seen;
     for (qsizetype step = 0; step < expected.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -297,7 +326,7 @@ void TestColourFinder::slidersGiveTextAndPreview()
     QFETCH(QString, text);
     setSliders(finder, QColor(7, 7, 7));
     setSliders(finder, colour);
-    QCOMPARE(finder->Text1->text(), text);
+    QCOMPARE(control<QLineEdit>(finder, QStringLiteral("Text1"))->text(), text);
     QCOMPARE(preview(finder), colour);
 }
 
@@ -321,9 +350,9 @@ void TestColourFinder::eachChangeRunsOneUpdate()
     QFETCH(int, updates);
     QFETCH(int, red);
     QFETCH(QString, text);
-    QScrollBar *slider = finder->SRed;
+    QScrollBar *slider = control<QScrollBar>(finder, QStringLiteral("SRed"));
     slider->setValue(100);
-    finder->Text1->setText(QStringLiteral("typed"));
+    control<QLineEdit>(finder, QStringLiteral("Text1"))->setText(QStringLiteral("typed"));
     QSignalSpy runs(finder, &ColourFinder::colourUpdated);
 
     switch (action) {
@@ -350,13 +379,13 @@ void TestColourFinder::eachChangeRunsOneUpdate()
     }
     QCOMPARE(runs.size(), updates);
     QCOMPARE(slider->value(), red);
-    QCOMPARE(finder->Text1->text(), text);
+    QCOMPARE(control<QLineEdit>(finder, QStringLiteral("Text1"))->text(), text);
     QCOMPARE(preview(finder), QColor(red, 0, 0));
 }
 
 void TestColourFinder::dragFollowsThumb()
 {
-    QScrollBar *slider = finder->SGreen;
+    QScrollBar *slider = control<QScrollBar>(finder, QStringLiteral("SGreen"));
     QSignalSpy runs(finder, &ColourFinder::colourUpdated);
     QPoint at = partOf(slider, QStyle::SC_ScrollBarSlider);
     QTest::mousePress(slider, Qt::LeftButton, {}, at);
@@ -369,19 +398,19 @@ void TestColourFinder::dragFollowsThumb()
         QVERIFY(slider->sliderPosition() > shown);
         shown = slider->sliderPosition();
         QCOMPARE(runs.size(), move);
-        QCOMPARE(finder->Text1->text(), hex(QColor(0, shown, 0)));
+        QCOMPARE(control<QLineEdit>(finder, QStringLiteral("Text1"))->text(), hex(QColor(0, shown, 0)));
         QCOMPARE(preview(finder), QColor(0, shown, 0));
     }
     QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
     QCOMPARE(slider->value(), shown);
-    QCOMPARE(finder->Text1->text(), hex(QColor(0, shown, 0)));
+    QCOMPARE(control<QLineEdit>(finder, QStringLiteral("Text1"))->text(), hex(QColor(0, shown, 0)));
     QCOMPARE(preview(finder), QColor(0, shown, 0));
 }
 
 void TestColourFinder::okayCopies_data()
 {
     QTest::addColumn<QList<int>>("picks");
-    QTest::addColumn<QString>("caption"); // set into C by hand when not empty
+    QTest::addColumn<QString>("stored"); // an index stored by hand when not empty
     QTest::addColumn<bool>("overwrite");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("target"); // -1: nothing is copied
@@ -402,28 +431,28 @@ void TestColourFinder::okayCopies_data()
 void TestColourFinder::okayCopies()
 {
     QFETCH(QList<int>, picks);
-    QFETCH(QString, caption);
+    QFETCH(QString, stored);
     QFETCH(bool, overwrite);
     QFETCH(QString, typed);
     QFETCH(int, target);
     QFETCH(QString, copied);
     setSliders(finder, QColor(0x3A, 0x7F, 0x00));
     for (int index : picks)
-        QTest::mouseClick(editor->B[std::size_t(index)], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(editor, pickButtonName(index)), Qt::LeftButton);
     QCOMPARE(app::existing<ColourFinder>(), finder);
-    if (!caption.isEmpty())
-        editor->C->setText(caption);
+    if (!stored.isEmpty())
+        editor->setPickedColourIndex(stored.toInt());
     if (overwrite) {
-        finder->Text1->selectAll();
-        QTest::keyClick(finder->Text1, Qt::Key_Delete);
-        QTest::keyClicks(finder->Text1, typed);
+        control<QLineEdit>(finder, QStringLiteral("Text1"))->selectAll();
+        QTest::keyClick(control<QLineEdit>(finder, QStringLiteral("Text1")), Qt::Key_Delete);
+        QTest::keyClicks(control<QLineEdit>(finder, QStringLiteral("Text1")), typed);
         // The text never feeds back into the sliders or the preview.
         QCOMPARE(sliders(finder), QColor(0x3A, 0x7F, 0x00));
         QCOMPARE(preview(finder), QColor(0x3A, 0x7F, 0x00));
     }
     const QStringList before = colourTexts(editor);
 
-    QTest::mouseClick(finder->OK, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(finder, QStringLiteral("OK")), Qt::LeftButton);
 
     QStringList expected = before;
     if (target >= 0)
@@ -436,42 +465,42 @@ void TestColourFinder::okayCopies()
 void TestColourFinder::setBackgroundFromSliders()
 {
     setSliders(finder, QColor(10, 20, 30));
-    finder->Text1->setText(QStringLiteral("FFFFFF"));
-    QTest::mouseClick(finder->SETBG, Qt::LeftButton);
+    control<QLineEdit>(finder, QStringLiteral("Text1"))->setText(QStringLiteral("FFFFFF"));
+    QTest::mouseClick(control<QPushButton>(finder, QStringLiteral("SETBG")), Qt::LeftButton);
     QCOMPARE(pixel(finder, bareSpot), QColor(10, 20, 30));
-    QCOMPARE(finder->Text1->text(), QStringLiteral("FFFFFF"));
+    QCOMPARE(control<QLineEdit>(finder, QStringLiteral("Text1"))->text(), QStringLiteral("FFFFFF"));
     QCOMPARE(sliders(finder), QColor(10, 20, 30));
     QCOMPARE(preview(finder), QColor(10, 20, 30));
 
     // Later slider moves leave the background alone.
-    finder->SRed->setValue(200);
+    control<QScrollBar>(finder, QStringLiteral("SRed"))->setValue(200);
     QCOMPARE(pixel(finder, bareSpot), QColor(10, 20, 30));
 }
 
 void TestColourFinder::hiddenKeepsStateClosedIsFresh()
 {
     setSliders(finder, QColor(1, 2, 3));
-    QTest::mouseClick(finder->SETBG, Qt::LeftButton);
-    finder->Text1->setText(QStringLiteral("abc"));
-    QTest::mouseClick(finder->OK, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(finder, QStringLiteral("SETBG")), Qt::LeftButton);
+    control<QLineEdit>(finder, QStringLiteral("Text1"))->setText(QStringLiteral("abc"));
+    QTest::mouseClick(control<QPushButton>(finder, QStringLiteral("OK")), Qt::LeftButton);
     QVERIFY(!finder->isVisible());
 
-    editor->MnFh->trigger();
+    control<QAction>(editor, QStringLiteral("MnFh"))->trigger();
     QCOMPARE(app::existing<ColourFinder>(), finder);
     QVERIFY(finder->isVisible());
     QCOMPARE(sliders(finder), QColor(1, 2, 3));
-    QCOMPARE(finder->Text1->text(), QStringLiteral("abc"));
+    QCOMPARE(control<QLineEdit>(finder, QStringLiteral("Text1"))->text(), QStringLiteral("abc"));
     QCOMPARE(preview(finder), QColor(1, 2, 3));
     QCOMPARE(pixel(finder, bareSpot), QColor(1, 2, 3));
 
     finder->close();
     QTRY_VERIFY(!app::existing<ColourFinder>());
-    editor->MnFh->trigger();
+    control<QAction>(editor, QStringLiteral("MnFh"))->trigger();
     ColourFinder *fresh = app::existing<ColourFinder>();
     QVERIFY(fresh);
     QVERIFY(fresh->isVisible());
     QCOMPARE(sliders(fresh), QColor(0, 0, 0));
-    QCOMPARE(fresh->Text1->text(), QStringLiteral("000000"));
+    QCOMPARE(control<QLineEdit>(fresh, QStringLiteral("Text1"))->text(), QStringLiteral("000000"));
     QCOMPARE(preview(fresh), QColor(Qt::black));
     QCOMPARE(pixel(fresh, bareSpot), QColor(Qt::white));
 }
@@ -479,16 +508,16 @@ void TestColourFinder::hiddenKeepsStateClosedIsFresh()
 void TestColourFinder::editorShowsAndHidesFinder()
 {
     // A pick button brings the open finder to the front, the same window.
-    finder->SBlue->setValue(9);
+    control<QScrollBar>(finder, QStringLiteral("SBlue"))->setValue(9);
     editor->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(editor));
-    QTest::mouseClick(editor->B[2], Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(editor, pickButtonName(2)), Qt::LeftButton);
     QCOMPARE(app::existing<ColourFinder>(), finder);
     QVERIFY(QTest::qWaitForWindowActive(finder));
-    QCOMPARE(finder->SBlue->value(), 9);
+    QCOMPARE(control<QScrollBar>(finder, QStringLiteral("SBlue"))->value(), 9);
 
     // "Compile Into Text" hides it and keeps it.
-    editor->MnFc->trigger();
+    control<QAction>(editor, QStringLiteral("MnFc"))->trigger();
     QCOMPARE(app::existing<ColourFinder>(), finder);
     QVERIFY(!finder->isVisible());
 
@@ -496,12 +525,12 @@ void TestColourFinder::editorShowsAndHidesFinder()
     // creates none.
     finder->close();
     QTRY_VERIFY(!app::existing<ColourFinder>());
-    editor->MnFc->trigger();
+    control<QAction>(editor, QStringLiteral("MnFc"))->trigger();
     QVERIFY(!app::existing<ColourFinder>());
-    editor->B_Click(4);
+    editor->pickColour(4);
     QVERIFY(app::existing<ColourFinder>());
     QVERIFY(app::existing<ColourFinder>()->isVisible());
-    QCOMPARE(app::existing<ColourFinder>()->SBlue->value(), 0);
+    QCOMPARE(control<QScrollBar>(app::existing<ColourFinder>(), QStringLiteral("SBlue"))->value(), 0);
 }
 
 void TestColourFinder::randomButtons_data()
@@ -533,7 +562,8 @@ void TestColourFinder::randomButtons()
     };
     QList<Update> updates;
     connect(finder, &ColourFinder::colourUpdated, this, [&] {
-        updates.append({sliders(finder), finder->Text1->text(), preview(finder)});
+        updates.append(
+            {sliders(finder), control<QLineEdit>(finder, QStringLiteral("Text1"))->text(), preview(finder)});
     });
 
     for (int round = 0; round < 60; ++round) {
@@ -584,28 +614,29 @@ void TestColourFinder::randomKeepsUnchangedSliders()
     setSliders(finder, colourOf(drawn));
     if (middleDiffers)
         sliderOf(finder, drawn[1].channel)->setValue(255);
-    finder->Text1->setText(QStringLiteral("typed"));
+    control<QLineEdit>(finder, QStringLiteral("Text1"))->setText(QStringLiteral("typed"));
     QSignalSpy runs(finder, &ColourFinder::colourUpdated);
 
     QTest::mouseClick(finder->findChild<QPushButton *>(button), Qt::LeftButton);
 
     QCOMPARE(sliders(finder), colourOf(drawn));
     QCOMPARE(runs.size(), middleDiffers ? 1 : 0);
-    QCOMPARE(finder->Text1->text(), middleDiffers ? hex(colourOf(drawn)) : QStringLiteral("typed"));
+    QCOMPARE(control<QLineEdit>(finder, QStringLiteral("Text1"))->text(),
+             middleDiffers ? hex(colourOf(drawn)) : QStringLiteral("typed"));
 }
 
 void TestColourFinder::randomSequenceGoesOnAfterClose()
 {
     RandomColour lookahead = ColourFinder::randomSource();
-    QTest::mouseClick(finder->Random, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(finder, QStringLiteral("Random")), Qt::LeftButton);
     QCOMPARE(sliders(finder), colourOf(lookahead.next(RandomRecipe::Any)));
 
     finder->close();
     QTRY_VERIFY(!app::existing<ColourFinder>());
-    editor->MnFh->trigger();
+    control<QAction>(editor, QStringLiteral("MnFh"))->trigger();
     finder = app::existing<ColourFinder>();
     QVERIFY(finder);
-    QTest::mouseClick(finder->RandomD, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(finder, QStringLiteral("RandomD")), Qt::LeftButton);
     QCOMPARE(sliders(finder), colourOf(lookahead.next(RandomRecipe::Dark)));
 }
 

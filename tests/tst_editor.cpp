@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Windows.h"
+#include "support/Controls.h"
 #include "support/ModalAnswer.h"
 #include "ui/colourfinder/ColourFinder.h"
 #include "ui/editor/EditorWindow.h"
@@ -15,6 +16,8 @@
 #include <QTimer>
 
 using namespace tintwright;
+using test::control;
+using test::pickButtonName;
 using theme::ThemeField;
 using ui::EditorWindow;
 namespace Catalogue = theme::ThemeCatalogue;
@@ -140,8 +143,8 @@ void TestEditor::initialState()
     QCOMPARE(size->itemText(0), QStringLiteral("1"));
     QCOMPARE(size->currentText(), QStringLiteral("0"));
 
-    QCOMPARE(editor->C->text(), QStringLiteral("Label48"));
-    QVERIFY(!editor->C->isVisible());
+    QCOMPARE(control<QLabel>(editor, QStringLiteral("C"))->text(), QStringLiteral("Label48"));
+    QVERIFY(!control<QLabel>(editor, QStringLiteral("C"))->isVisible());
     for (int index = 0; index < 29; ++index) {
         auto *pick = editor->findChild<QPushButton *>(QStringLiteral("B_%1").arg(index));
         QVERIFY(pick);
@@ -166,10 +169,13 @@ void TestEditor::pickButtonStoresIndex()
     QFETCH(QList<int>, clicks);
     QFETCH(QString, caption);
     if (clicks.isEmpty())
-        editor->MnFh->trigger();
+        control<QAction>(editor, QStringLiteral("MnFh"))->trigger();
     for (int index : clicks)
-        QTest::mouseClick(editor->B[std::size_t(index)], Qt::LeftButton);
-    QCOMPARE(editor->C->text(), caption);
+        QTest::mouseClick(control<QPushButton>(editor, pickButtonName(index)), Qt::LeftButton);
+    QCOMPARE(control<QLabel>(editor, QStringLiteral("C"))->text(), caption);
+    // The accessor and the hidden caption stay in step.
+    QCOMPARE(editor->pickedColourIndex(),
+             clicks.isEmpty() ? std::nullopt : std::optional<int>(clicks.last()));
     QVERIFY(app::existing<ui::ColourFinder>());
     QVERIFY(app::existing<ui::ColourFinder>()->isVisible());
 }
@@ -249,8 +255,8 @@ void TestEditor::tabOrder()
     QList<QWidget *> expected;
     for (const ThemeField &each : Catalogue::fieldsInTextOrder())
         expected << editor->control(each);
-    for (auto *pick : editor->B)
-        expected << pick;
+    for (int index = 0; index < Catalogue::colourCount; ++index)
+        expected << control<QPushButton>(editor, pickButtonName(index));
 
     QList<QWidget *> seen;
     QWidget *current = expected.first();
@@ -291,9 +297,9 @@ void TestEditor::enterPressesFocusedButtonOnly()
     window.close();
     editor->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(editor));
-    editor->B[5]->setFocus();
-    QTest::keyClick(editor->B[5], Qt::Key(key));
-    QCOMPARE(editor->C->text(), QStringLiteral("5"));
+    control<QPushButton>(editor, pickButtonName(5))->setFocus();
+    QTest::keyClick(control<QPushButton>(editor, pickButtonName(5)), Qt::Key(key));
+    QCOMPARE(control<QLabel>(editor, QStringLiteral("C"))->text(), QStringLiteral("5"));
 }
 
 QTEST_MAIN(TestEditor)

@@ -1,6 +1,7 @@
 #include "app/Windows.h"
 #include "platform/Archiver.h"
 #include "platform/Drives.h"
+#include "support/Controls.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
 #include "ui/packager/PackagerWindow.h"
@@ -22,6 +23,8 @@
 #include <memory>
 
 using namespace tintwright;
+using test::control;
+using test::pickButtonName;
 using ui::PackagerWindow;
 
 namespace {
@@ -297,27 +300,39 @@ void TestPackager::windowShape()
     QVERIFY(packager->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(!packager->windowIcon().isNull());
 
-    QCOMPARE(packager->Dir1->height(), 111);
-    QCOMPARE(packager->File1->height(), 149);
-    QCOMPARE(packager->Label1->text(),
+    QCOMPARE(control<QListWidget>(packager, QStringLiteral("Dir1"))->height(), 111);
+    QCOMPARE(control<QListWidget>(packager, QStringLiteral("File1"))->height(), 149);
+    QCOMPARE(control<QLabel>(packager, QStringLiteral("Label1"))->text(),
              QStringLiteral("Find Your Project Folder with all the Images for your Theme In it."));
-    QVERIFY(packager->Label1->wordWrap());
-    QCOMPARE(packager->Command1->text(), QStringLiteral("Make Project"));
+    QVERIFY(control<QLabel>(packager, QStringLiteral("Label1"))->wordWrap());
+    QCOMPARE(control<QPushButton>(packager, QStringLiteral("Command1"))->text(),
+             QStringLiteral("Make Project"));
     const QRect client = packager->rect();
-    for (QWidget *control : QList<QWidget *>{packager->Drive1, packager->Dir1, packager->File1,
-                                             packager->Label1, packager->Command1})
+    for (QWidget *control : QList<QWidget *>{control<QComboBox>(packager, QStringLiteral("Drive1")),
+                                             control<QListWidget>(packager, QStringLiteral("Dir1")),
+                                             control<QListWidget>(packager, QStringLiteral("File1")),
+                                             control<QLabel>(packager, QStringLiteral("Label1")),
+                                             control<QPushButton>(packager, QStringLiteral("Command1"))})
         QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
     // Left column: drives above folders above files; right column: the
     // instruction above the button.
-    QVERIFY(packager->Drive1->geometry().bottom() < packager->Dir1->y());
-    QVERIFY(packager->Dir1->geometry().bottom() < packager->File1->y());
-    QVERIFY(packager->Label1->geometry().bottom() < packager->Command1->y());
-    QVERIFY(packager->Dir1->geometry().right() < packager->Label1->x());
+    QVERIFY(control<QComboBox>(packager, QStringLiteral("Drive1"))->geometry().bottom() <
+            control<QListWidget>(packager, QStringLiteral("Dir1"))->y());
+    QVERIFY(control<QListWidget>(packager, QStringLiteral("Dir1"))->geometry().bottom() <
+            control<QListWidget>(packager, QStringLiteral("File1"))->y());
+    QVERIFY(control<QLabel>(packager, QStringLiteral("Label1"))->geometry().bottom() <
+            control<QPushButton>(packager, QStringLiteral("Command1"))->y());
+    QVERIFY(control<QListWidget>(packager, QStringLiteral("Dir1"))->geometry().right() <
+            control<QLabel>(packager, QStringLiteral("Label1"))->x());
 
-    QCOMPARE(nextTabStop(packager->Dir1), packager->Drive1);
-    QCOMPARE(nextTabStop(packager->Drive1), packager->File1);
-    QCOMPARE(nextTabStop(packager->File1), packager->Command1);
-    QCOMPARE(nextTabStop(packager->Command1), packager->Dir1);
+    QCOMPARE(nextTabStop(control<QListWidget>(packager, QStringLiteral("Dir1"))),
+             control<QComboBox>(packager, QStringLiteral("Drive1")));
+    QCOMPARE(nextTabStop(control<QComboBox>(packager, QStringLiteral("Drive1"))),
+             control<QListWidget>(packager, QStringLiteral("File1")));
+    QCOMPARE(nextTabStop(control<QListWidget>(packager, QStringLiteral("File1"))),
+             control<QPushButton>(packager, QStringLiteral("Command1")));
+    QCOMPARE(nextTabStop(control<QPushButton>(packager, QStringLiteral("Command1"))),
+             control<QListWidget>(packager, QStringLiteral("Dir1")));
 
     packager->close();
     QTRY_VERIFY(!app::existing<PackagerWindow>());
@@ -333,13 +348,16 @@ void TestPackager::initialLists()
     for (QDir up(cwd); !up.isRoot() && up.cdUp();)
         path.prepend(up.isRoot() ? QDir::toNativeSeparators(up.path()) : up.dirName());
     path << QDir(cwd).dirName();
-    QCOMPARE(texts(packager->Dir1).mid(0, path.size()), path);
-    QCOMPARE(packager->Dir1->currentItem()->data(PathRole).toString(), cwd);
+    QCOMPARE(texts(control<QListWidget>(packager, QStringLiteral("Dir1"))).mid(0, path.size()), path);
+    QCOMPARE(control<QListWidget>(packager, QStringLiteral("Dir1"))->currentItem()->data(PathRole).toString(),
+             cwd);
     // Then its subfolders; hidden ones left out.
-    QCOMPARE(foldersFrom(packager->Dir1, cwd), (QStringList{"*", "Images"}));
-    QCOMPARE(texts(packager->File1), (QStringList{"Banner.PNG", "readme.txt"}));
+    QCOMPARE(foldersFrom(control<QListWidget>(packager, QStringLiteral("Dir1")), cwd),
+             (QStringList{"*", "Images"}));
+    QCOMPARE(texts(control<QListWidget>(packager, QStringLiteral("File1"))),
+             (QStringList{"Banner.PNG", "readme.txt"}));
 
-    const QString drive = packager->Drive1->currentData().toString();
+    const QString drive = control<QComboBox>(packager, QStringLiteral("Drive1"))->currentData().toString();
     QVERIFY2(!drive.isEmpty() && cwd.startsWith(drive), qPrintable(drive));
 }
 
@@ -388,7 +406,7 @@ void TestPackager::folderList()
     QFETCH(QStringList, files);
     QVERIFY(packager->setOpenFolder(folder(start)));
 
-    QListWidget *list = packager->Dir1;
+    QListWidget *list = control<QListWidget>(packager, QStringLiteral("Dir1"));
     QListWidgetItem *target = entryFor(list, folder(entry));
     QVERIFY(target);
     list->scrollToItem(target);
@@ -402,7 +420,7 @@ void TestPackager::folderList()
 
     QCOMPARE(packager->openFolder(), QDir::toNativeSeparators(folder(opened)));
     QCOMPARE(foldersFrom(list, m_cwd->path()), folders);
-    QCOMPARE(texts(packager->File1), files);
+    QCOMPARE(texts(control<QListWidget>(packager, QStringLiteral("File1"))), files);
     if (action == QLatin1String("click"))
         QCOMPARE(list->currentItem()->data(PathRole).toString(), folder(entry));
 }
@@ -430,7 +448,7 @@ void TestPackager::driveList()
     QFETCH(QString, drive);
     QFETCH(QStringList, files);
     QFETCH(bool, notReady);
-    QComboBox *drives = packager->Drive1;
+    QComboBox *drives = control<QComboBox>(packager, QStringLiteral("Drive1"));
     const int current = drives->currentIndex();
     // Stand-ins for drives: folders of the test folder, one of them missing.
     drives->addItem(QStringLiteral("Images"), folder(QStringLiteral("Images")));
@@ -442,8 +460,9 @@ void TestPackager::driveList()
 
     QCOMPARE(packager->openFolder(), QDir::toNativeSeparators(folder(opened)));
     QCOMPARE(drives->currentIndex(), drive.isEmpty() ? current : drives->findText(drive));
-    QCOMPARE(texts(packager->File1), files);
-    QCOMPARE(packager->Dir1->currentItem()->data(PathRole).toString(), folder(opened));
+    QCOMPARE(texts(control<QListWidget>(packager, QStringLiteral("File1"))), files);
+    QCOMPARE(control<QListWidget>(packager, QStringLiteral("Dir1"))->currentItem()->data(PathRole).toString(),
+             folder(opened));
     QCOMPARE(answers.boxes.size(), notReady ? 1 : 0);
     if (notReady) {
         const test::SeenBox &box = answers.boxes.first();
@@ -504,17 +523,19 @@ void TestPackager::makeProject()
         writeFile(m_cwd->file(existingName), existing);
     if (archiver)
         installArchiver();
-    app::window<ui::ThemeTextWindow>()->C->setPlainText(text);
+    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))->setPlainText(text);
     if (!highlight.isEmpty()) {
-        QListWidgetItem *entry = entryFor(packager->Dir1, folder(highlight));
-        QTest::mouseClick(packager->Dir1->viewport(), Qt::LeftButton, {},
-                          packager->Dir1->visualItemRect(entry).center());
-        QCOMPARE(packager->Dir1->currentItem(), entry);
+        QListWidgetItem *entry =
+            entryFor(control<QListWidget>(packager, QStringLiteral("Dir1")), folder(highlight));
+        QTest::mouseClick(
+            control<QListWidget>(packager, QStringLiteral("Dir1"))->viewport(), Qt::LeftButton, {},
+            control<QListWidget>(packager, QStringLiteral("Dir1"))->visualItemRect(entry).center());
+        QCOMPARE(control<QListWidget>(packager, QStringLiteral("Dir1"))->currentItem(), entry);
     }
 
     test::ModalAnswer answers;
     for (int press = 0; press < presses; ++press)
-        QTest::mouseClick(packager->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
 
     const QString written = existingName.isEmpty() ? QStringLiteral("Theme.txt") : existingName;
     if (!content.isNull()) {
@@ -552,10 +573,11 @@ void TestPackager::realZipPacksTheFolder()
     if (zip.isEmpty())
         QFAIL("zip is not installed (./test.sh installs it)");
     writeFile(m_cwd->file(QStringLiteral("splash.gif")), "GIF89a");
-    app::window<ui::ThemeTextWindow>()->C->setPlainText(QStringLiteral("Name=Blue"));
+    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
+        ->setPlainText(QStringLiteral("Name=Blue"));
 
     test::ModalAnswer answers;
-    QTest::mouseClick(packager->Command1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
     QCOMPARE(answers.boxes.size(), 0);
 
     // zip writes a temporary file and renames it, so the archive appears

@@ -127,7 +127,7 @@ void TestSaveTextFile::appends()
         writeFile(folder.file(existingName), existing);
 
     test::ModalAnswer answers;
-    QVERIFY(io::SaveTextFile(text, QStringLiteral("Theme.txt")));
+    QVERIFY(io::saveTextFile(text, QStringLiteral("Theme.txt")));
     QCOMPARE(answers.boxes.size(), 0);
     QCOMPARE(entries(folder.path()), QStringList{expectedName});
     QCOMPARE(contentOf(folder.file(expectedName)), expected);
@@ -142,8 +142,8 @@ void TestSaveTextFile::themeTextSavedTwice()
     test::TestFolder folder;
 
     test::ModalAnswer answers;
-    QVERIFY(io::SaveTextFile(QString::fromLatin1(theme), QStringLiteral("Theme.txt")));
-    QVERIFY(io::SaveTextFile(QString::fromLatin1(theme), QStringLiteral("Theme.txt")));
+    QVERIFY(io::saveTextFile(QString::fromLatin1(theme), QStringLiteral("Theme.txt")));
+    QVERIFY(io::saveTextFile(QString::fromLatin1(theme), QStringLiteral("Theme.txt")));
     QCOMPARE(answers.boxes.size(), 0);
     // Each copy ends with its own CR LF and the saver's: an empty line
     // separates the two.
@@ -181,7 +181,7 @@ void TestSaveTextFile::failureLeavesFolderAlone()
     const QStringList before = entries(folder.path());
 
     test::ModalAnswer answers;
-    QVERIFY(!io::SaveTextFile(QStringLiteral("text"), fileName));
+    QVERIFY(!io::saveTextFile(QStringLiteral("text"), fileName));
     QCOMPARE(answers.boxes.size(), 1);
     const test::SeenBox &box = answers.boxes.first();
     QCOMPARE(box.title, QStringLiteral("Error"));
@@ -217,7 +217,7 @@ void TestSaveTextFile::failedWriteIsRolledBack()
         // The write starts, then runs into the limit part way.
         FileSizeLimit lowered{rlim_t(limit)};
         QVERIFY(lowered.active());
-        QVERIFY(!io::SaveTextFile(text, QStringLiteral("Theme.txt")));
+        QVERIFY(!io::saveTextFile(text, QStringLiteral("Theme.txt")));
     }
     QCOMPARE(answers.boxes.size(), 1);
     QCOMPARE(answers.boxes.first().title, QStringLiteral("Error"));
@@ -228,7 +228,7 @@ void TestSaveTextFile::failedWriteIsRolledBack()
         QCOMPARE(contentOf(path), existing);
 
     // The next save follows the old content, not a cut-off line.
-    QVERIFY(io::SaveTextFile(text, QStringLiteral("Theme.txt")));
+    QVERIFY(io::saveTextFile(text, QStringLiteral("Theme.txt")));
     QCOMPARE(contentOf(path), existing + text.toLatin1() + "\r\n");
 #else
     QSKIP("needs a file size limit");
@@ -257,7 +257,7 @@ void TestSaveTextFile::fileExists()
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
 
     test::ModalAnswer answers;
-    QCOMPARE(io::FileExists(fileName), exists);
+    QCOMPARE(io::fileExists(fileName), exists);
     QCOMPARE(answers.boxes.size(), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "app/Windows.h"
+#include "support/Controls.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
 #include "ui/startup/SplashPreview.h"
@@ -15,6 +16,8 @@
 #include <memory>
 
 using namespace tintwright;
+using test::control;
+using test::pickButtonName;
 using ui::SplashPreview;
 
 namespace {
@@ -54,7 +57,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 // Opens the preview the way its menu item does.
 SplashPreview *openPreview()
 {
-    app::window<ui::ThemeTextWindow>()->SPP_Click();
+    app::window<ui::ThemeTextWindow>()->previewStartupPicture();
     return app::existing<SplashPreview>();
 }
 
@@ -68,7 +71,10 @@ int previewWindows()
 
 QImage shownPicture(const SplashPreview *preview)
 {
-    return preview->E->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    return control<QLabel>(preview, QStringLiteral("E"))
+        ->pixmap()
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -117,13 +123,14 @@ void TestSplashPreview::windowShape()
     QVERIFY(preview->testAttribute(Qt::WA_DeleteOnClose));
     QCOMPARE(preview->size(), QSize(312, 206));
 
-    QCOMPARE(preview->E->geometry(), QRect(0, 0, 193, 121));
-    QVERIFY(preview->E->pixmap().isNull());
-    QVERIFY(!preview->E->hasScaledContents());
-    QCOMPARE(preview->Command1->text(), QStringLiteral("X"));
-    QCOMPARE(preview->Command1->geometry(), QRect(8, 8, 17, 17));
-    QCOMPARE(preview->Command1->palette().color(QPalette::Button), QColor(224, 224, 224));
-    QCOMPARE(preview->childAt(16, 16), preview->Command1);
+    QCOMPARE(control<QLabel>(preview, QStringLiteral("E"))->geometry(), QRect(0, 0, 193, 121));
+    QVERIFY(control<QLabel>(preview, QStringLiteral("E"))->pixmap().isNull());
+    QVERIFY(!control<QLabel>(preview, QStringLiteral("E"))->hasScaledContents());
+    QCOMPARE(control<QPushButton>(preview, QStringLiteral("Command1"))->text(), QStringLiteral("X"));
+    QCOMPARE(control<QPushButton>(preview, QStringLiteral("Command1"))->geometry(), QRect(8, 8, 17, 17));
+    QCOMPARE(control<QPushButton>(preview, QStringLiteral("Command1"))->palette().color(QPalette::Button),
+             QColor(224, 224, 224));
+    QCOMPARE(preview->childAt(16, 16), control<QPushButton>(preview, QStringLiteral("Command1")));
 }
 
 void TestSplashPreview::sizesToPicture_data()
@@ -154,10 +161,10 @@ void TestSplashPreview::sizesToPicture()
     QCOMPARE(answers.boxes.size(), 0);
 
     QCOMPARE(preview->size(), picture.size());
-    QCOMPARE(preview->E->geometry(), QRect(QPoint(0, 0), picture.size()));
+    QCOMPARE(control<QLabel>(preview, QStringLiteral("E"))->geometry(), QRect(QPoint(0, 0), picture.size()));
     QCOMPARE(shownPicture(preview), picture.convertToFormat(QImage::Format_RGB32));
     // The close button stays over the picture's top left corner.
-    QCOMPARE(preview->childAt(16, 16), preview->Command1);
+    QCOMPARE(preview->childAt(16, 16), control<QPushButton>(preview, QStringLiteral("Command1")));
 }
 
 void TestSplashPreview::reopeningReusesWindow()
@@ -235,8 +242,8 @@ void TestSplashPreview::unreadableFileReported()
         QCOMPARE(shownPicture(preview), earlier);
     } else {
         QCOMPARE(preview->size(), QSize(312, 206));
-        QCOMPARE(preview->E->size(), QSize(193, 121));
-        QVERIFY(preview->E->pixmap().isNull());
+        QCOMPARE(control<QLabel>(preview, QStringLiteral("E"))->size(), QSize(193, 121));
+        QVERIFY(control<QLabel>(preview, QStringLiteral("E"))->pixmap().isNull());
     }
 }
 
@@ -246,7 +253,7 @@ void TestSplashPreview::closeButtonDestroys()
     writeFile(path, bitmap(pattern(QSize(375, 300))));
     QPointer<SplashPreview> first = openPreview();
     QVERIFY(QTest::qWaitForWindowExposed(first));
-    QTest::mouseClick(first->Command1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(first, QStringLiteral("Command1")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!first);
     QVERIFY(!app::existing<SplashPreview>());
@@ -259,7 +266,7 @@ void TestSplashPreview::closeButtonDestroys()
     QVERIFY(again);
     QCOMPARE(answers.boxes.size(), 1);
     QCOMPARE(again->size(), QSize(312, 206));
-    QVERIFY(again->E->pixmap().isNull());
+    QVERIFY(control<QLabel>(again, QStringLiteral("E"))->pixmap().isNull());
 }
 
 QTEST_MAIN(TestSplashPreview)

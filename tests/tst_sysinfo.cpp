@@ -205,7 +205,7 @@ void TestSysInfo::startSysInfo()
 
     auto *about = app::show<ui::AboutWindow>();
     test::ModalAnswer answers;
-    about->StartSysInfo();
+    about->startSystemInfo();
 
     QByteArrayList programs;
     for (const Start &start : starts) {

@@ -145,7 +145,7 @@ void TestThemeText::buildsFromEditor()
         for (std::size_t i = 0; i < values.size(); ++i)
             editor->setText(fields[i], values[i]);
     }
-    compareText(theme::buildThemeText(version), expectedText(fixture, version));
+    compareText(theme::assembleThemeText(version, editor->themeValues()), expectedText(fixture, version));
 }
 
 QTEST_MAIN(TestThemeText)

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/Windows.h"
 #include "platform/SystemColours.h"
+#include "support/Controls.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
 #include "ui/colourfinder/ColourFinder.h"
@@ -18,6 +19,8 @@
 #include <QTextBlock>
 
 using namespace tintwright;
+using test::control;
+using test::pickButtonName;
 using ui::ThemeTextWindow;
 namespace Catalogue = theme::ThemeCatalogue;
 
@@ -117,44 +120,50 @@ void TestThemeTextWindow::windowShape()
     QVERIFY(!compile->windowIcon().isNull());
     QCOMPARE(compile->centralWidget()->palette().color(QPalette::Window), platform::activeBorderColour());
 
-    QCOMPARE(compile->TNHL->objectName(), QStringLiteral("TNHL"));
-    QCOMPARE(compile->TNHL->text(), QStringLiteral("Theme.txt"));
-    QCOMPARE(compile->TNHL->geometry(), QRect(168, 8, 57, 17));
-    QCOMPARE(compile->TNHL->palette().color(QPalette::Window), platform::activeBorderColour());
-    QVERIFY(compile->TNHL->isVisible());
-    QCOMPARE(compile->TNHL->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(control<QLabel>(compile, QStringLiteral("TNHL"))->objectName(), QStringLiteral("TNHL"));
+    QCOMPARE(control<QLabel>(compile, QStringLiteral("TNHL"))->text(), QStringLiteral("Theme.txt"));
+    QCOMPARE(control<QLabel>(compile, QStringLiteral("TNHL"))->geometry(), QRect(168, 8, 57, 17));
+    QCOMPARE(control<QLabel>(compile, QStringLiteral("TNHL"))->palette().color(QPalette::Window),
+             platform::activeBorderColour());
+    QVERIFY(control<QLabel>(compile, QStringLiteral("TNHL"))->isVisible());
+    QCOMPARE(control<QLabel>(compile, QStringLiteral("TNHL"))->focusPolicy(), Qt::NoFocus);
 
-    QCOMPARE(compile->Go->objectName(), QStringLiteral("Go"));
-    QCOMPARE(compile->Go->text(), QStringLiteral("Compile."));
-    QCOMPARE(compile->Go->geometry(), QRect(384, 8, 57, 17));
-    QVERIFY(compile->Go->isVisible());
-    QVERIFY(compile->Go->isEnabled());
+    QCOMPARE(control<QPushButton>(compile, QStringLiteral("Go"))->objectName(), QStringLiteral("Go"));
+    QCOMPARE(control<QPushButton>(compile, QStringLiteral("Go"))->text(), QStringLiteral("Compile."));
+    QCOMPARE(control<QPushButton>(compile, QStringLiteral("Go"))->geometry(), QRect(384, 8, 57, 17));
+    QVERIFY(control<QPushButton>(compile, QStringLiteral("Go"))->isVisible());
+    QVERIFY(control<QPushButton>(compile, QStringLiteral("Go"))->isEnabled());
 
-    QCOMPARE(compile->C->objectName(), QStringLiteral("C"));
-    QVERIFY(!compile->C->isVisible());
-    QVERIFY(compile->C->toPlainText().isEmpty());
-    QCOMPARE(compile->C->geometry(), QRect(7, 32, 433, 409));
-    QCOMPARE(compile->C->palette().color(QPalette::Base), QColor(0xE0, 0xE0, 0xE0));
-    QCOMPARE(compile->C->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QVERIFY(!compile->C->isReadOnly());
+    QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->objectName(), QStringLiteral("C"));
+    QVERIFY(!control<QPlainTextEdit>(compile, QStringLiteral("C"))->isVisible());
+    QVERIFY(control<QPlainTextEdit>(compile, QStringLiteral("C"))->toPlainText().isEmpty());
+    QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->geometry(), QRect(7, 32, 433, 409));
+    QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->palette().color(QPalette::Base),
+             QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->verticalScrollBarPolicy(),
+             Qt::ScrollBarAlwaysOn);
+    QVERIFY(!control<QPlainTextEdit>(compile, QStringLiteral("C"))->isReadOnly());
 
     // With C hidden, Go starts with the focus.
-    QCOMPARE(QApplication::focusWidget(), compile->Go);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(compile, QStringLiteral("Go")));
 
     auto *file = compile->menuBar()->findChild<QMenu *>(QStringLiteral("File"));
     QVERIFY(file);
     QCOMPARE(file->title(), QStringLiteral("File"));
     QCOMPARE(compile->menuBar()->actions(), QList<QAction *>{file->menuAction()});
-    QCOMPARE(file->actions(), (QList<QAction *>{compile->FlSave, compile->SPP, compile->exit}));
+    QCOMPARE(file->actions(), (QList<QAction *>{control<QAction>(compile, QStringLiteral("FlSave")),
+                                                control<QAction>(compile, QStringLiteral("SPP")),
+                                                control<QAction>(compile, QStringLiteral("exit"))}));
     struct Item
     {
         QAction *action;
         const char *name, *text;
         bool enabled;
     };
-    const Item items[] = {{compile->FlSave, "FlSave", "Create Theme", true},
-                          {compile->SPP, "SPP", "Startup Pic Preview", false},
-                          {compile->exit, "exit", "Exit", true}};
+    const Item items[] = {
+        {control<QAction>(compile, QStringLiteral("FlSave")), "FlSave", "Create Theme", true},
+        {control<QAction>(compile, QStringLiteral("SPP")), "SPP", "Startup Pic Preview", false},
+        {control<QAction>(compile, QStringLiteral("exit")), "exit", "Exit", true}};
     for (const Item &item : items) {
         QCOMPARE(item.action->objectName(), QString::fromLatin1(item.name));
         QCOMPARE(item.action->text(), QString::fromLatin1(item.text));
@@ -180,8 +189,8 @@ void TestThemeTextWindow::loadStepShowsPackagerOnce()
     QVERIFY(packager);
     QVERIFY(packager->isVisible());
     // The load step builds nothing.
-    QVERIFY(!compile->C->isVisible());
-    QVERIFY(compile->C->toPlainText().isEmpty());
+    QVERIFY(!control<QPlainTextEdit>(compile, QStringLiteral("C"))->isVisible());
+    QVERIFY(control<QPlainTextEdit>(compile, QStringLiteral("C"))->toPlainText().isEmpty());
 
     // The user closes the packager for good; showing this window again does
     // not bring it back.
@@ -195,18 +204,19 @@ void TestThemeTextWindow::loadStepShowsPackagerOnce()
 void TestThemeTextWindow::compileButton()
 {
     ThemeTextWindow *compile = showActive();
-    compile->C->setPlainText(QStringLiteral("the user's own text"));
-    QTest::mouseClick(compile->Go, Qt::LeftButton);
+    control<QPlainTextEdit>(compile, QStringLiteral("C"))
+        ->setPlainText(QStringLiteral("the user's own text"));
+    QTest::mouseClick(control<QPushButton>(compile, QStringLiteral("Go")), Qt::LeftButton);
 
-    QVERIFY(compile->C->isVisible());
-    QVERIFY(!compile->Go->isVisible());
+    QVERIFY(control<QPlainTextEdit>(compile, QStringLiteral("C"))->isVisible());
+    QVERIFY(!control<QPushButton>(compile, QStringLiteral("Go"))->isVisible());
     QCOMPARE(compile->themeText().toLocal8Bit(), initialTheme("1.0"));
     // C shows the text line by line, and takes the focus from the hidden
     // button.
-    QCOMPARE(compile->C->document()->blockCount(), 69);
-    QCOMPARE(compile->C->document()->findBlockByNumber(1).text(),
+    QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->document()->blockCount(), 69);
+    QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->document()->findBlockByNumber(1).text(),
              QStringLiteral("# Theme Created With Tintwright 1.0."));
-    QCOMPARE(QApplication::focusWidget(), compile->C);
+    QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>(compile, QStringLiteral("C")));
 }
 
 void TestThemeTextWindow::focusOrder()
@@ -215,18 +225,21 @@ void TestThemeTextWindow::focusOrder()
     // Enter on the window shows C and keeps Go: both take the focus, C first.
     compile->focusWidget()->clearFocus();
     QTest::keyClick(compile->windowHandle(), Qt::Key_Return);
-    QVERIFY(compile->C->isVisible() && compile->Go->isVisible());
-    compile->C->setFocus();
-    const QString text = compile->C->toPlainText();
+    QVERIFY(control<QPlainTextEdit>(compile, QStringLiteral("C"))->isVisible() &&
+            control<QPushButton>(compile, QStringLiteral("Go"))->isVisible());
+    control<QPlainTextEdit>(compile, QStringLiteral("C"))->setFocus();
+    const QString text = control<QPlainTextEdit>(compile, QStringLiteral("C"))->toPlainText();
 
     QList<QWidget *> seen;
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(compile->windowHandle(), Qt::Key_Tab);
         seen << QApplication::focusWidget();
     }
-    QCOMPARE(seen, (QList<QWidget *>{compile->Go, compile->C, compile->Go}));
+    QCOMPARE(seen, (QList<QWidget *>{control<QPushButton>(compile, QStringLiteral("Go")),
+                                     control<QPlainTextEdit>(compile, QStringLiteral("C")),
+                                     control<QPushButton>(compile, QStringLiteral("Go"))}));
     // Tab moves on; it types nothing into C.
-    QCOMPARE(compile->C->toPlainText(), text);
+    QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->toPlainText(), text);
 }
 
 void TestThemeTextWindow::enterKey_data()
@@ -266,8 +279,8 @@ void TestThemeTextWindow::enterKey()
     QFETCH(bool, goVisible);
     ThemeTextWindow *compile = showActive();
     if (compiledFirst) {
-        compile->Go->click();
-        compile->C->moveCursor(QTextCursor::Start);
+        control<QPushButton>(compile, QStringLiteral("Go"))->click();
+        control<QPlainTextEdit>(compile, QStringLiteral("C"))->moveCursor(QTextCursor::Start);
     }
     if (focus == QLatin1String("window")) {
         compile->focusWidget()->clearFocus();
@@ -279,9 +292,9 @@ void TestThemeTextWindow::enterKey()
     // Delivered as the system delivers it: to whatever has the keyboard.
     QTest::keyClick(compile->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    QCOMPARE(compile->C->isVisible(), !expected.isEmpty());
+    QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->isVisible(), !expected.isEmpty());
     QCOMPARE(compile->themeText().toLocal8Bit(), expected);
-    QCOMPARE(compile->Go->isVisible(), goVisible);
+    QCOMPARE(control<QPushButton>(compile, QStringLiteral("Go"))->isVisible(), goVisible);
 }
 
 void TestThemeTextWindow::createTheme_data()
@@ -304,18 +317,18 @@ void TestThemeTextWindow::createTheme()
     QFETCH(QByteArray, expected);
     ThemeTextWindow *compile = showActive();
     if (compiled)
-        QTest::mouseClick(compile->Go, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(compile, QStringLiteral("Go")), Qt::LeftButton);
     if (edited) {
-        compile->C->moveCursor(QTextCursor::End);
-        QTest::keyClicks(compile->C, QStringLiteral("Edited"));
-        QTest::keyClick(compile->C, Qt::Key_Return);
-        QTest::keyClicks(compile->C, QStringLiteral("line"));
+        control<QPlainTextEdit>(compile, QStringLiteral("C"))->moveCursor(QTextCursor::End);
+        QTest::keyClicks(control<QPlainTextEdit>(compile, QStringLiteral("C")), QStringLiteral("Edited"));
+        QTest::keyClick(control<QPlainTextEdit>(compile, QStringLiteral("C")), Qt::Key_Return);
+        QTest::keyClicks(control<QPlainTextEdit>(compile, QStringLiteral("C")), QStringLiteral("line"));
     }
-    const QString shown = compile->C->toPlainText();
+    const QString shown = control<QPlainTextEdit>(compile, QStringLiteral("C"))->toPlainText();
 
     test::ModalAnswer answers;
     for (int i = 0; i < saves; ++i)
-        compile->FlSave->trigger();
+        control<QAction>(compile, QStringLiteral("FlSave"))->trigger();
 
     QCOMPARE(contentOf(folder->file(QStringLiteral("Theme.txt"))), expected);
     QCOMPARE(answers.boxes.size(), saves);
@@ -326,31 +339,31 @@ void TestThemeTextWindow::createTheme()
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
-    QCOMPARE(compile->C->toPlainText(), shown);
-    QCOMPARE(compile->C->isVisible(), compiled);
+    QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->toPlainText(), shown);
+    QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->isVisible(), compiled);
 }
 
 void TestThemeTextWindow::failedSaveShowsOnlySaverMessage()
 {
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("Theme.txt")));
     ThemeTextWindow *compile = showActive();
-    QTest::mouseClick(compile->Go, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(compile, QStringLiteral("Go")), Qt::LeftButton);
 
     test::ModalAnswer answers;
-    compile->FlSave->trigger();
+    control<QAction>(compile, QStringLiteral("FlSave"))->trigger();
 
     QCOMPARE(answers.boxes.size(), 1);
     QCOMPARE(answers.boxes.first().title, QStringLiteral("Error"));
     QVERIFY(answers.boxes.first().text.startsWith(QStringLiteral("Error ")));
     QCOMPARE(compile->themeText().toLocal8Bit(), initialTheme("1.0"));
-    QVERIFY(compile->FlSave->isEnabled());
+    QVERIFY(control<QAction>(compile, QStringLiteral("FlSave"))->isEnabled());
 }
 
 void TestThemeTextWindow::exitEndsWithoutQuestion()
 {
     ThemeTextWindow *compile = showActive();
     test::ModalAnswer answers;
-    compile->exit->trigger();
+    control<QAction>(compile, QStringLiteral("exit"))->trigger();
     QCOMPARE(ends, 1);
     QCOMPARE(answers.boxes.size(), 0);
 }
@@ -368,9 +381,9 @@ void TestThemeTextWindow::closeBox()
     QFETCH(int, answer);
     QFETCH(int, expectedEnds);
     ThemeTextWindow *compile = showActive();
-    QTest::mouseClick(compile->Go, Qt::LeftButton);
-    QTest::keyClicks(compile->C, QStringLiteral("typed "));
-    const QString text = compile->C->toPlainText();
+    QTest::mouseClick(control<QPushButton>(compile, QStringLiteral("Go")), Qt::LeftButton);
+    QTest::keyClicks(control<QPlainTextEdit>(compile, QStringLiteral("C")), QStringLiteral("typed "));
+    const QString text = control<QPlainTextEdit>(compile, QStringLiteral("C"))->toPlainText();
 
     test::ModalAnswer answers(static_cast<QMessageBox::StandardButton>(answer));
     compile->close();
@@ -381,7 +394,7 @@ void TestThemeTextWindow::closeBox()
     // Never closed on its own: the process ends whole, or nothing changes.
     QVERIFY(compile->isVisible());
     QCOMPARE(app::existing<ThemeTextWindow>(), compile);
-    QCOMPARE(compile->C->toPlainText(), text);
+    QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->toPlainText(), text);
 }
 
 void TestThemeTextWindow::compileIntoText_data()
@@ -396,11 +409,11 @@ void TestThemeTextWindow::compileIntoText()
     QFETCH(bool, finderOpen);
     ui::EditorWindow *editor = app::show<ui::EditorWindow>();
     if (finderOpen)
-        editor->MnFh->trigger();
+        control<QAction>(editor, QStringLiteral("MnFh"))->trigger();
     editor->setText(field("PC1"), QStringLiteral("3A7F00"));
     editor->setText(field("WTFN"), QStringLiteral("Times New Roman"));
 
-    editor->MnFc->trigger();
+    control<QAction>(editor, QStringLiteral("MnFc"))->trigger();
 
     auto *compile = app::existing<ThemeTextWindow>();
     QVERIFY(compile);
@@ -413,7 +426,7 @@ void TestThemeTextWindow::compileIntoText()
     QVERIFY(app::existing<ui::PackagerWindow>()->isVisible());
 
     // The hidden editor still feeds the builder.
-    QTest::mouseClick(compile->Go, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(compile, QStringLiteral("Go")), Qt::LeftButton);
     const QStringList lines = compile->themeText().split(QStringLiteral("\r\n"));
     QCOMPARE(lines.value(6), QStringLiteral("PRIMARY1_COLOR=#3A7F00"));
     QCOMPARE(lines.value(60), QStringLiteral("WINDOW_TITLE_FONT_NAME=Times New Roman"));

@@ -1,5 +1,9 @@
 // The single instance of every window, looked up by its class.
 //
+// Windows and controls keep fixed object names ("F", "Hexform", "Compile",
+// "B_0", "PC1", "Go", "Dir1", ...): they are the program's stable names for
+// tests and accessibility tools, while the C++ names say what things do.
+//
 // A window is created on first use and reused while it exists. Windows that
 // the user can close for good set Qt::WA_DeleteOnClose; once deleted, the next
 // use creates a fresh one in its initial state.

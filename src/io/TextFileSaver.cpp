@@ -7,13 +7,13 @@
 
 namespace tintwright::io {
 
-bool SaveTextFile(const QString &text, const QString &fileName, QWidget *parent)
+bool saveTextFile(const QString &text, const QString &fileName, QWidget *parent)
 {
     if (const auto failure = appendTextLine(fileName, text)) {
         app::showOsError(parent, failure->number, describe(*failure));
         return false;
     }
-    if (!FileExists(fileName)) {
+    if (!fileExists(fileName)) {
         app::message(parent, QStringLiteral("Sorry"),
                      QStringLiteral("Unexpectd error occured. File could not be saved"),
                      QMessageBox::Critical);
@@ -22,7 +22,7 @@ bool SaveTextFile(const QString &text, const QString &fileName, QWidget *parent)
     return true;
 }
 
-bool FileExists(const QString &fileName)
+bool fileExists(const QString &fileName)
 {
     return platform::fileLength(nativePath(resolveCaseBlind(fileName))).has_value();
 }

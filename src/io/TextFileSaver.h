@@ -13,10 +13,10 @@ namespace tintwright::io {
 // written and is there afterwards. On failure the file keeps its previous
 // content, the user has been shown why (centred on `parent`), and the result
 // is false.
-bool SaveTextFile(const QString &text, const QString &fileName, QWidget *parent = nullptr);
+bool saveTextFile(const QString &text, const QString &fileName, QWidget *parent = nullptr);
 
 // True when the length of the named file (matched case-blind) can be read.
 // Shows nothing.
-bool FileExists(const QString &fileName);
+bool fileExists(const QString &fileName);
 
 } // namespace tintwright::io

@@ -1,8 +1,5 @@
 #include "theme/ThemeText.h"
 
-#include "app/Windows.h"
-#include "ui/editor/EditorWindow.h"
-
 #include <initializer_list>
 
 namespace tintwright::theme {
@@ -62,16 +59,6 @@ QString assembleThemeText(const QString &versionText, const ThemeValues &values)
             text += QString::fromLatin1(fields[next].keyPrefix) + values[next] + lineEnd;
     }
     return text;
-}
-
-QString buildThemeText(const QString &versionText)
-{
-    const ui::EditorWindow *editor = app::window<ui::EditorWindow>();
-    ThemeValues values;
-    const auto fields = ThemeCatalogue::fieldsInTextOrder();
-    for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = editor->text(fields[i]);
-    return assembleThemeText(versionText, values);
 }
 
 } // namespace tintwright::theme

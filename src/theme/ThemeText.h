@@ -19,8 +19,4 @@ using ThemeValues = std::array<QString, ThemeCatalogue::fieldCount>;
 // line. Values are written unchanged after their key prefixes.
 QString assembleThemeText(const QString &versionText, const ThemeValues &values);
 
-// The theme text for the values of the editor window's single instance,
-// hidden or not.
-QString buildThemeText(const QString &versionText);
-
 } // namespace tintwright::theme

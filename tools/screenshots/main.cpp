@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     bool ok = save(app::existing<ui::EditorWindow>(), output, QStringLiteral("editor"));
     ok &= save(app::show<ui::ColourFinder>(), output, QStringLiteral("colourfinder"));
     auto *compile = app::show<ui::ThemeTextWindow>();
-    compile->Go_Click();
+    compile->compile();
     ok &= save(compile, output, QStringLiteral("themetext"));
     ok &= save(app::show<ui::PackagerWindow>(), output, QStringLiteral("packager"));
     ok &= save(app::show<ui::PicturePageOne>(), output, QStringLiteral("chooser1"));

@@ -83,42 +83,40 @@ AboutWindow::AboutWindow(QWidget *parent)
     setBackground(this, lightGreen);
     setProgramFont(this);
 
-    picIcon = addLabel(this, "picIcon", QString(), twipRect(240, 240, 540, 540));
-    picIcon->setAlignment(Qt::AlignCenter);
-    picIcon->setPixmap(programIcon().pixmap(32, 32));
+    QLabel *icon = addLabel(this, "picIcon", QString(), twipRect(240, 240, 540, 540));
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(programIcon().pixmap(32, 32));
 
-    lblTitle = addLabel(this, "lblTitle", QStringLiteral("Tintwright "), twipRect(1050, 240, 3885, 480));
-    setBlackText(lblTitle);
+    QLabel *title = addLabel(this, "lblTitle", QStringLiteral("Tintwright "), twipRect(1050, 240, 3885, 480));
+    setBlackText(title);
     // Keeps the system's default text colour.
-    lblVersion = addLabel(this, "lblVersion", QStringLiteral("Version " TINTWRIGHT_VERSION),
-                          twipRect(1050, 780, 3885, 225));
-    lblDescription = addLabel(this, "lblDescription",
-                              QStringLiteral("This is a program that was created to create the Theme.txt "
-                                             "file for Orvane theme's. It includes an interactive hex table "
-                                             "so you can pinpoint exactly what color you want."),
-                              twipRect(1050, 1125, 3885, 1170));
-    lblDescription->setWordWrap(true);
-    setBlackText(lblDescription);
+    addLabel(this, "lblVersion", QStringLiteral("Version " TINTWRIGHT_VERSION),
+             twipRect(1050, 780, 3885, 225));
+    QLabel *description =
+        addLabel(this, "lblDescription",
+                 QStringLiteral("This is a program that was created to create the Theme.txt "
+                                "file for Orvane theme's. It includes an interactive hex table "
+                                "so you can pinpoint exactly what color you want."),
+                 twipRect(1050, 1125, 3885, 1170));
+    description->setWordWrap(true);
+    setBlackText(description);
 
     // An etched separator: grey, with a white line of 2 pixels just below.
     // A line stops one pixel short of its end point.
-    Line1[1] =
-        addLine(this, "Line1_1", QRect(QPoint(twips(90), twips(2445)), QPoint(twips(5654) - 1, twips(2445))),
-                rgb(0x808080));
-    Line1[0] =
-        addLine(this, "Line1_0",
-                QRect(QPoint(twips(105), twips(2460)), QPoint(twips(5654) - 1, twips(2460) + 1)), Qt::white);
+    addLine(this, "Line1_1", QRect(QPoint(twips(90), twips(2445)), QPoint(twips(5654) - 1, twips(2445))),
+            rgb(0x808080));
+    addLine(this, "Line1_0", QRect(QPoint(twips(105), twips(2460)), QPoint(twips(5654) - 1, twips(2460) + 1)),
+            Qt::white);
 
-    lblDisclaimer = addLabel(this, "lblDisclaimer", QString(), twipRect(255, 2625, 3870, 825));
-    setBlackText(lblDisclaimer);
+    setBlackText(addLabel(this, "lblDisclaimer", QString(), twipRect(255, 2625, 3870, 825)));
 
-    cmdOK = addButton(this, "cmdOK", QStringLiteral("OK"), twipRect(4245, 2625, 1260, 345));
-    cmdOK->setDefault(true);
-    cmdSysInfo =
+    m_okButton = addButton(this, "cmdOK", QStringLiteral("OK"), twipRect(4245, 2625, 1260, 345));
+    m_okButton->setDefault(true);
+    CommandButton *systemInfo =
         addButton(this, "cmdSysInfo", QStringLiteral("&System Info..."), twipRect(4260, 3075, 1245, 345));
-    connect(cmdOK, &QPushButton::clicked, this, &AboutWindow::cmdOK_Click);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutWindow::cmdSysInfo_Click);
-    cmdOK->setFocus();
+    connect(m_okButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(systemInfo, &QPushButton::clicked, this, &AboutWindow::startSystemInfo);
+    m_okButton->setFocus();
 
     m_owner = new QWindow;
     m_owner->create();
@@ -133,26 +131,10 @@ AboutWindow::~AboutWindow()
     delete m_owner;
 }
 
-void AboutWindow::cmdOK_Click()
-{
-    close();
-}
-
-void AboutWindow::cmdSysInfo_Click()
-{
-    StartSysInfo();
-}
-
-void AboutWindow::StartSysInfo()
+void AboutWindow::startSystemInfo()
 {
     if (!platform::startSysInfo())
         app::message(this, QString(), QStringLiteral("System Information Is Unavailable At This Time"));
-}
-
-bool AboutWindow::GetKeyValue(platform::registry::Key root, const std::string &keyPath,
-                        const std::string &valueName, std::string &valueText)
-{
-    return platform::GetKeyValue(root, keyPath, valueName, valueText);
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent *event)
@@ -162,7 +144,7 @@ void AboutWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        cmdOK->click();
+        m_okButton->click();
         event->accept();
         return;
     default:

@@ -85,7 +85,7 @@ ColourFinder::ColourFinder(QWidget *parent)
     setBackground(this, Qt::white);
     setTabOrder();
     setFixedSize(clientSize);
-    Text1->setFocus();
+    m_hexText->setFocus();
 }
 
 void ColourFinder::buildControls()
@@ -100,17 +100,13 @@ void ColourFinder::buildControls()
     {
         QScrollBar *&slider;
         const char *name;
-        QFrame *&square;
         const char *squareName;
         QColor colour;
-        void (ColourFinder::*change)();
-        void (ColourFinder::*scroll)();
     };
     const SliderRow rows[] = {
-        {SGreen, "SGreen", Shape1, "Shape1", QColor(0, 255, 0), &ColourFinder::SGreen_Change,
-         &ColourFinder::SGreen_Scroll},
-        {SRed, "SRed", Shape2, "Shape2", QColor(255, 0, 0), &ColourFinder::SRed_Change, &ColourFinder::SRed_Scroll},
-        {SBlue, "SBlue", Shape3, "Shape3", QColor(0, 0, 255), &ColourFinder::SBlue_Change, &ColourFinder::SBlue_Scroll},
+        {m_green, "SGreen", "Shape1", QColor(0, 255, 0)},
+        {m_red, "SRed", "Shape2", QColor(255, 0, 0)},
+        {m_blue, "SBlue", "Shape3", QColor(0, 0, 255)},
     };
     int y = firstSliderY;
     for (const SliderRow &row : rows) {
@@ -131,27 +127,26 @@ void ColourFinder::buildControls()
         slider->setPalette(systemLook);
         slider->setStyle(classic);
         slider->setGeometry(sliderX, y, sliderWidth, sliderHeight);
-        connect(slider, &QScrollBar::valueChanged, this, row.change);
-        connect(slider, &QScrollBar::sliderMoved, this, row.scroll);
+        connect(slider, &QScrollBar::valueChanged, this, &ColourFinder::updateColour);
+        connect(slider, &QScrollBar::sliderMoved, this, &ColourFinder::updateColour);
         row.slider = slider;
 
         auto *square = new QFrame(this);
         square->setObjectName(QString::fromLatin1(row.squareName));
         setBackground(square, row.colour);
         square->setGeometry(sliderX + sliderWidth + squareGap, y, sliderHeight, sliderHeight);
-        row.square = square;
         y += sliderPitch;
     }
     // Given to the window only now, so that it is deleted after the sliders.
     classic->setParent(this);
 
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Picture1->setLineWidth(2);
-    Picture1->setFocusPolicy(Qt::StrongFocus);
-    setBackground(Picture1, Qt::black);
-    Picture1->setGeometry(previewGeometry);
+    m_preview = new QFrame(this);
+    m_preview->setObjectName(QStringLiteral("Picture1"));
+    m_preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_preview->setLineWidth(2);
+    m_preview->setFocusPolicy(Qt::StrongFocus);
+    setBackground(m_preview, Qt::black);
+    m_preview->setGeometry(previewGeometry);
 
     auto addButton = [this](const char *name, const QString &text, const QRect &geometry,
                             void (ColourFinder::*handler)()) {
@@ -161,33 +156,37 @@ void ColourFinder::buildControls()
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    OK = addButton("OK", QStringLiteral("Okay"), okGeometry, &ColourFinder::OK_Click);
-    Random = addButton("Random", QStringLiteral("Random"),
-                       QRect(columnX, firstRandomY, columnWidth, buttonHeight), &ColourFinder::Random_Click);
-    RandomD = addButton("RandomD", QStringLiteral("Random \"Dark\""),
-                        QRect(columnX, firstRandomY + buttonPitch, columnWidth, buttonHeight),
-                        &ColourFinder::RandomD_Click);
-    RandomL = addButton("RandomL", QStringLiteral("Random \"Light\""),
-                        QRect(columnX, firstRandomY + 2 * buttonPitch, columnWidth, buttonHeight),
-                        &ColourFinder::RandomL_Click);
-    SETBG = addButton("SETBG", QStringLiteral("Set As Background Color"), setBackgroundGeometry,
-                      &ColourFinder::SETBG_Click);
-    for (CommandButton *graphical : {Random, RandomD, RandomL, SETBG})
-        graphical->setFaceColour(platform::activeBorderColour());
+    m_buttons = {
+        addButton("Random", QStringLiteral("Random"), QRect(columnX, firstRandomY, columnWidth, buttonHeight),
+                  &ColourFinder::randomColour),
+        addButton("RandomD", QStringLiteral("Random \"Dark\""),
+                  QRect(columnX, firstRandomY + buttonPitch, columnWidth, buttonHeight),
+                  &ColourFinder::randomDarkColour),
+        addButton("RandomL", QStringLiteral("Random \"Light\""),
+                  QRect(columnX, firstRandomY + 2 * buttonPitch, columnWidth, buttonHeight),
+                  &ColourFinder::randomLightColour),
+        addButton("SETBG", QStringLiteral("Set As Background Color"), setBackgroundGeometry,
+                  &ColourFinder::setBackgroundFromSliders),
+        addButton("OK", QStringLiteral("Okay"), okGeometry, &ColourFinder::acceptColour),
+    };
+    // Every button but "Okay" has the window border's face.
+    for (std::size_t i = 0; i + 1 < m_buttons.size(); ++i)
+        m_buttons[i]->setFaceColour(platform::activeBorderColour());
 
-    Label1 = new QLabel(QStringLiteral("Hex #"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(labelGeometry);
-    Text1 = new QLineEdit(QStringLiteral("000000"), this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(std::numeric_limits<int>::max());
-    Text1->setGeometry(textGeometry);
-    Label1->setBuddy(Text1);
+    auto *label = new QLabel(QStringLiteral("Hex #"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setGeometry(labelGeometry);
+    m_hexText = new QLineEdit(QStringLiteral("000000"), this);
+    m_hexText->setObjectName(QStringLiteral("Text1"));
+    m_hexText->setMaxLength(std::numeric_limits<int>::max());
+    m_hexText->setGeometry(textGeometry);
+    label->setBuddy(m_hexText);
 }
 
 void ColourFinder::setTabOrder()
 {
-    QWidget *const order[] = {Text1, Picture1, SGreen, SRed, SBlue, Random, RandomD, RandomL, SETBG, OK};
+    QWidget *const order[] = {m_hexText,    m_preview,    m_green,      m_red,        m_blue,
+                              m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3], m_buttons[4]};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -201,7 +200,7 @@ RandomColour &ColourFinder::randomSource()
     return holder->generator;
 }
 
-QString ColourFinder::PadLeft(const QString &value, int width, const QString &fill)
+QString ColourFinder::padLeft(const QString &value, int width, const QString &fill)
 {
     QString padded = value;
     // An empty fill would never lengthen the text.
@@ -216,56 +215,48 @@ QScrollBar *ColourFinder::slider(Channel channel) const
 {
     switch (channel) {
     case Channel::Red:
-        return SRed;
+        return m_red;
     case Channel::Green:
-        return SGreen;
+        return m_green;
     case Channel::Blue:
-        return SBlue;
+        return m_blue;
     }
     return nullptr;
 }
 
 QColor ColourFinder::sliderColour() const
 {
-    return QColor(SRed->sliderPosition(), SGreen->sliderPosition(), SBlue->sliderPosition());
+    return QColor(m_red->sliderPosition(), m_green->sliderPosition(), m_blue->sliderPosition());
 }
 
-void ColourFinder::UpdateColor()
+void ColourFinder::updateColour()
 {
     const QColor colour = sliderColour();
-    setBackground(Picture1, colour);
+    setBackground(m_preview, colour);
     const QString zero = QString::number(0);
-    Text1->setText(PadLeft(hexDigits(colour.red()), 2, zero) + PadLeft(hexDigits(colour.green()), 2, zero) +
-                   PadLeft(hexDigits(colour.blue()), 2, zero));
+    m_hexText->setText(padLeft(hexDigits(colour.red()), 2, zero) +
+                       padLeft(hexDigits(colour.green()), 2, zero) +
+                       padLeft(hexDigits(colour.blue()), 2, zero));
     Q_EMIT colourUpdated();
 }
 
-void ColourFinder::S()
+void ColourFinder::copyColourTo(int index)
 {
+    if (!app::window<EditorWindow>()->setColourText(index, m_hexText->text()))
+        return;
     hide();
 }
 
-void ColourFinder::Done(int index)
+void ColourFinder::acceptColour()
 {
-    QLineEdit *box = app::window<EditorWindow>()->colourBox(index);
-    if (!box)
-        return;
-    box->setText(Text1->text());
-    S();
+    // The target is what the editor's last pick button stored, read now;
+    // before any pick button was used nothing is copied.
+    if (const std::optional<int> index = app::window<EditorWindow>()->pickedColourIndex())
+        copyColourTo(*index);
+    hide();
 }
 
-void ColourFinder::OK_Click()
-{
-    // The target is what the editor's last pick button stored, read now. Its
-    // initial caption, or anything not a 16-bit number, copies nothing.
-    bool isNumber = false;
-    const short index = app::window<EditorWindow>()->C->text().toShort(&isNumber);
-    if (isNumber)
-        Done(index);
-    S();
-}
-
-void ColourFinder::SETBG_Click()
+void ColourFinder::setBackgroundFromSliders()
 {
     setBackground(this, sliderColour());
 }
@@ -278,17 +269,17 @@ void ColourFinder::setRandomColour(RandomRecipe recipe)
         slider(setting.channel)->setValue(setting.value);
 }
 
-void ColourFinder::Random_Click()
+void ColourFinder::randomColour()
 {
     setRandomColour(RandomRecipe::Any);
 }
 
-void ColourFinder::RandomD_Click()
+void ColourFinder::randomDarkColour()
 {
     setRandomColour(RandomRecipe::Dark);
 }
 
-void ColourFinder::RandomL_Click()
+void ColourFinder::randomLightColour()
 {
     setRandomColour(RandomRecipe::Light);
 }

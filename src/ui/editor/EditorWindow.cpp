@@ -116,9 +116,9 @@ EditorWindow::EditorWindow(QWidget *parent)
     buildColourRows(client);
     buildFontGroups(client);
 
-    C = new QLabel(QStringLiteral("Label48"), client);
-    C->setObjectName(QStringLiteral("C"));
-    C->hide();
+    m_pickedIndexLabel = new QLabel(QStringLiteral("Label48"), client);
+    m_pickedIndexLabel->setObjectName(QStringLiteral("C"));
+    m_pickedIndexLabel->hide();
 
     buildMenus();
     setTabOrder();
@@ -156,8 +156,8 @@ void EditorWindow::buildColourRows(QWidget *client)
         pick->setAccessibleName(QString::fromLatin1(field.labelCaption));
         pick->setFaceColour(Qt::black);
         pick->setGeometry(boxEnd, y - 2, 10, 23);
-        B[static_cast<std::size_t>(index)] = pick;
-        connect(pick, &QPushButton::clicked, this, [this, index] { B_Click(index); });
+        m_pickButtons[static_cast<std::size_t>(index)] = pick;
+        connect(pick, &QPushButton::clicked, this, [this, index] { pickColour(index); });
     }
 }
 
@@ -193,21 +193,21 @@ void EditorWindow::buildFontGroups(QWidget *client)
 
 void EditorWindow::buildMenus()
 {
-    auto addItem = [this](QMenu *menu, const char *name, const QString &text, void (EditorWindow::*handler)()) {
+    auto addItem = [this](QMenu *menu, const char *name, const QString &text,
+                          void (EditorWindow::*handler)()) {
         auto *item = new QAction(text, this);
         item->setObjectName(QString::fromLatin1(name));
         menu->addAction(item);
         connect(item, &QAction::triggered, this, handler);
-        return item;
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("MnF"));
-    MnFh = addItem(file, "MnFh", QStringLiteral("Hex Color Finder."), &EditorWindow::MnFh_Click);
-    MnFc = addItem(file, "MnFc", QStringLiteral("Compile Into Text"), &EditorWindow::MnFc_Click);
-    CSP = addItem(file, "CSP", QStringLiteral("Choose Startup Picture."), &EditorWindow::CSP_Click);
+    addItem(file, "MnFh", QStringLiteral("Hex Color Finder."), &EditorWindow::openColourFinder);
+    addItem(file, "MnFc", QStringLiteral("Compile Into Text"), &EditorWindow::compileIntoText);
+    addItem(file, "CSP", QStringLiteral("Choose Startup Picture."), &EditorWindow::chooseStartupPicture);
     QMenu *about = menuBar()->addMenu(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("MnAbout"));
-    MnAT = addItem(about, "MnAT", QStringLiteral("About Tintwright."), &EditorWindow::MnAT_Click);
+    addItem(about, "MnAT", QStringLiteral("About Tintwright."), &EditorWindow::openAbout);
 }
 
 void EditorWindow::setTabOrder()
@@ -215,7 +215,7 @@ void EditorWindow::setTabOrder()
     QList<QWidget *> order;
     for (const ThemeField &field : Catalogue::fieldsInTextOrder())
         order << control(field);
-    for (CommandButton *pick : B)
+    for (CommandButton *pick : m_pickButtons)
         order << pick;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -250,18 +250,42 @@ QLineEdit *EditorWindow::colourBox(int index) const
     return field ? static_cast<QLineEdit *>(control(*field)) : nullptr;
 }
 
-void EditorWindow::B_Click(int index)
+bool EditorWindow::setColourText(int index, const QString &text)
 {
-    C->setText(QString::number(index));
+    QLineEdit *box = colourBox(index);
+    if (!box)
+        return false;
+    box->setText(text);
+    return true;
+}
+
+theme::ThemeValues EditorWindow::themeValues() const
+{
+    theme::ThemeValues values;
+    const auto fields = Catalogue::fieldsInTextOrder();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        values[i] = text(fields[i]);
+    return values;
+}
+
+void EditorWindow::setPickedColourIndex(int index)
+{
+    m_pickedColourIndex = index;
+    m_pickedIndexLabel->setText(QString::number(index));
+}
+
+void EditorWindow::pickColour(int index)
+{
+    setPickedColourIndex(index);
     app::show<ColourFinder>();
 }
 
-void EditorWindow::MnFh_Click()
+void EditorWindow::openColourFinder()
 {
     app::show<ColourFinder>();
 }
 
-void EditorWindow::MnFc_Click()
+void EditorWindow::compileIntoText()
 {
     app::show<ThemeTextWindow>();
     hide();
@@ -269,17 +293,17 @@ void EditorWindow::MnFc_Click()
         finder->hide();
 }
 
-void EditorWindow::CSP_Click()
+void EditorWindow::chooseStartupPicture()
 {
     app::show<PicturePageOne>();
 }
 
-void EditorWindow::MnAT_Click()
+void EditorWindow::openAbout()
 {
     app::show<AboutWindow>();
 }
 
-void EditorWindow::Form_Unload()
+void EditorWindow::askToQuit()
 {
     if (app::askQuit(this))
         app::endProcess();
@@ -287,7 +311,7 @@ void EditorWindow::Form_Unload()
 
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
-    Form_Unload();
+    askToQuit();
     // Either the process is ending, without closing windows one by one, or
     // the user refused: the window stays with all its values.
     event->ignore();

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "theme/ThemeCatalogue.h"
+#include "theme/ThemeText.h"
 #include "ui/common/CommandButton.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 
-class QAction;
 class QLabel;
 class QLineEdit;
 
@@ -22,16 +23,10 @@ class EditorWindow : public QMainWindow
 public:
     explicit EditorWindow(QWidget *parent = nullptr);
 
-    // Carries the colour index of the last pick button to the colour finder;
-    // "Label48" until a pick button is used. Never visible.
-    QLabel *C = nullptr;
-    // Pick buttons, one per colour index.
-    std::array<CommandButton *, theme::ThemeCatalogue::colourCount> B{};
-
-    QAction *MnFh = nullptr;
-    QAction *MnFc = nullptr;
-    QAction *CSP = nullptr;
-    QAction *MnAT = nullptr;
+    // The colour index of the last pick button used, which the colour
+    // finder's "Okay" writes to; none until a pick button is used.
+    std::optional<int> pickedColourIndex() const { return m_pickedColourIndex; }
+    void setPickedColourIndex(int index);
 
     // The control that holds a catalogue value (a QLineEdit or an editable
     // QComboBox), and its current text.
@@ -41,24 +36,35 @@ public:
 
     // The colour box of a colour index, or nullptr outside 0..28.
     QLineEdit *colourBox(int index) const;
+    // Puts a colour text into the box of a colour index; false outside 0..28.
+    bool setColourText(int index, const QString &text);
 
-    void B_Click(int index);
-    void MnFh_Click();
-    void MnFc_Click();
-    void CSP_Click();
-    void MnAT_Click();
+    // Every value as the controls hold it, in theme text order.
+    theme::ThemeValues themeValues() const;
+
+    void pickColour(int index);
+    void openColourFinder();
+    void compileIntoText();
+    void chooseStartupPicture();
+    void openAbout();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     // The quit question: Yes ends the process, No keeps the window.
-    void Form_Unload();
+    void askToQuit();
 
     void buildColourRows(QWidget *client);
     void buildFontGroups(QWidget *client);
     void buildMenus();
     void setTabOrder();
+
+    std::optional<int> m_pickedColourIndex;
+    // The same index as a caption, for tools that read the window's controls:
+    // "Label48" until a pick button is used. Never visible.
+    QLabel *m_pickedIndexLabel = nullptr;
+    std::array<CommandButton *, theme::ThemeCatalogue::colourCount> m_pickButtons{};
 };
 
 } // namespace tintwright::ui

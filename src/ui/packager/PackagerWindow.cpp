@@ -67,45 +67,45 @@ PackagerWindow::PackagerWindow(QWidget *parent)
     setFixedSize(463, 296);
 
     // Created in focus order.
-    Dir1 = new QListWidget(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setGeometry(8, 30, 217, 111);
-    Dir1->setItemDelegate(new FolderIndent(Dir1));
-    Dir1->installEventFilter(this);
-    connect(Dir1, &QListWidget::itemDoubleClicked, this, &PackagerWindow::openEntry);
+    m_folders = new QListWidget(this);
+    m_folders->setObjectName(QStringLiteral("Dir1"));
+    m_folders->setGeometry(8, 30, 217, 111);
+    m_folders->setItemDelegate(new FolderIndent(m_folders));
+    m_folders->installEventFilter(this);
+    connect(m_folders, &QListWidget::itemDoubleClicked, this, &PackagerWindow::openEntry);
 
-    Drive1 = new QComboBox(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Drive1->setGeometry(8, 4, 217, 22);
+    m_drives = new QComboBox(this);
+    m_drives->setObjectName(QStringLiteral("Drive1"));
+    m_drives->setGeometry(8, 4, 217, 22);
 
-    File1 = new QListWidget(this);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(8, 144, 217, 149);
+    m_files = new QListWidget(this);
+    m_files->setObjectName(QStringLiteral("File1"));
+    m_files->setGeometry(8, 144, 217, 149);
 
-    Label1 = new QLabel(QStringLiteral("Find Your Project Folder with all the Images for your Theme In it."),
-                        this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(240, 8, 215, 80);
+    auto *hint = new QLabel(
+        QStringLiteral("Find Your Project Folder with all the Images for your Theme In it."), this);
+    hint->setObjectName(QStringLiteral("Label1"));
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hint->setGeometry(240, 8, 215, 80);
 
-    Command1 = new CommandButton(QStringLiteral("Make Project"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(240, 260, 215, 33);
-    connect(Command1, &QPushButton::clicked, this, &PackagerWindow::Command1_Click);
+    auto *makeButton = new CommandButton(QStringLiteral("Make Project"), this);
+    makeButton->setObjectName(QStringLiteral("Command1"));
+    makeButton->setGeometry(240, 260, 215, 33);
+    connect(makeButton, &QPushButton::clicked, this, &PackagerWindow::makeProject);
 
-    setTabOrder(Dir1, Drive1);
-    setTabOrder(Drive1, File1);
-    setTabOrder(File1, Command1);
+    setTabOrder(m_folders, m_drives);
+    setTabOrder(m_drives, m_files);
+    setTabOrder(m_files, makeButton);
 
     fillDrives();
     const QString current = QDir::currentPath();
     selectDriveOf(current);
     m_folder = current;
     fillFolders();
-    Dir1_Change();
-    connect(Drive1, &QComboBox::currentIndexChanged, this, &PackagerWindow::Drive1_Change);
-    Dir1->setFocus();
+    folderChanged();
+    connect(m_drives, &QComboBox::currentIndexChanged, this, &PackagerWindow::driveChanged);
+    m_folders->setFocus();
 }
 
 QString PackagerWindow::openFolder() const
@@ -123,42 +123,42 @@ bool PackagerWindow::setOpenFolder(const QString &folder)
     }
     m_folder = path;
     fillFolders();
-    Dir1_Change();
+    folderChanged();
     return true;
 }
 
-void PackagerWindow::Drive1_Change()
+void PackagerWindow::driveChanged()
 {
-    const QString root = Drive1->currentData().toString();
+    const QString root = m_drives->currentData().toString();
     const QString folder = fromPlatform(platform::currentFolderOn(io::nativePath(root)));
     if (const auto error = platform::checkFolder(io::nativePath(folder))) {
-        app::showError(this, QStringLiteral("Drive ") + Drive1->currentText() +
+        app::showError(this, QStringLiteral("Drive ") + m_drives->currentText() +
                                  QStringLiteral(" is not ready:\r\n") + io::describe(*error));
         // The lists stay as they were, the drive list included.
-        const QSignalBlocker quiet(Drive1);
-        Drive1->setCurrentIndex(m_drive);
+        const QSignalBlocker quiet(m_drives);
+        m_drives->setCurrentIndex(m_drive);
         return;
     }
-    m_drive = Drive1->currentIndex();
+    m_drive = m_drives->currentIndex();
     m_folder = folder;
     fillFolders();
-    Dir1_Change();
+    folderChanged();
 }
 
-void PackagerWindow::Dir1_Change()
+void PackagerWindow::folderChanged()
 {
-    File1->clear();
+    m_files->clear();
     const QDir folder(m_folder);
     // Without QDir::Hidden and QDir::System: no hidden files, and no devices,
     // pipes or sockets.
     const QStringList names = folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : names) {
         if (!platform::isSystemFile(io::nativePath(folder.filePath(name))))
-            File1->addItem(name);
+            m_files->addItem(name);
     }
 }
 
-void PackagerWindow::Command1_Click()
+void PackagerWindow::makeProject()
 {
     const QString project = openFolder();
     const QString text = app::window<ThemeTextWindow>()->themeText();
@@ -169,11 +169,11 @@ void PackagerWindow::Command1_Click()
         return;
     }
     // Show the file that is now there.
-    Dir1_Change();
-    winZipit(project + QStringLiteral("/"), QStringLiteral("c:/theme.txl"));
+    folderChanged();
+    startArchiver(project + QStringLiteral("/"), QStringLiteral("c:/theme.txl"));
 }
 
-void PackagerWindow::winZipit(const QString &folder, const QString &archive)
+void PackagerWindow::startArchiver(const QString &folder, const QString &archive)
 {
     // Passed as written: the folder ends in "/" whatever separators it has.
     const platform::Command command =
@@ -188,10 +188,10 @@ void PackagerWindow::winZipit(const QString &folder, const QString &archive)
 
 bool PackagerWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Dir1 && event->type() == QEvent::KeyPress) {
+    if (watched == m_folders && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openEntry(Dir1->currentItem());
+            openEntry(m_folders->currentItem());
             return true;
         }
     }
@@ -200,29 +200,29 @@ bool PackagerWindow::eventFilter(QObject *watched, QEvent *event)
 
 void PackagerWindow::fillDrives()
 {
-    const QSignalBlocker quiet(Drive1);
-    Drive1->clear();
+    const QSignalBlocker quiet(m_drives);
+    m_drives->clear();
     for (const platform::Drive &drive : platform::drives())
-        Drive1->addItem(QString::fromStdString(drive.name), fromPlatform(drive.root));
+        m_drives->addItem(QString::fromStdString(drive.name), fromPlatform(drive.root));
 }
 
 void PackagerWindow::selectDriveOf(const QString &folder)
 {
     const QString root = fromPlatform(platform::driveOf(io::nativePath(folder)));
-    const QSignalBlocker quiet(Drive1);
-    int index = Drive1->findData(root);
+    const QSignalBlocker quiet(m_drives);
+    int index = m_drives->findData(root);
     if (index < 0) {
         // A drive outside the list, such as a network share: show it anyway.
-        Drive1->addItem(QDir::toNativeSeparators(root), root);
-        index = Drive1->count() - 1;
+        m_drives->addItem(QDir::toNativeSeparators(root), root);
+        index = m_drives->count() - 1;
     }
-    Drive1->setCurrentIndex(index);
+    m_drives->setCurrentIndex(index);
     m_drive = index;
 }
 
 void PackagerWindow::fillFolders()
 {
-    Dir1->clear();
+    m_folders->clear();
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
 
@@ -236,13 +236,13 @@ void PackagerWindow::fillFolders()
     for (const QString &path : chain) {
         const QDir folder(path);
         const QString text = folder.isRoot() ? QDir::toNativeSeparators(path) : folder.dirName();
-        auto *entry = new QListWidgetItem(open, text, Dir1);
+        auto *entry = new QListWidgetItem(open, text, m_folders);
         entry->setData(PathRole, path);
         entry->setData(LevelRole, level++);
     }
     // The open folder is the target: bold, so that it stands out while
     // another entry is highlighted.
-    QListWidgetItem *current = Dir1->item(Dir1->count() - 1);
+    QListWidgetItem *current = m_folders->item(m_folders->count() - 1);
     QFont bold = current->font();
     bold.setBold(true);
     current->setFont(bold);
@@ -251,11 +251,11 @@ void PackagerWindow::fillFolders()
     const QStringList names =
         folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : names) {
-        auto *entry = new QListWidgetItem(closed, name, Dir1);
+        auto *entry = new QListWidgetItem(closed, name, m_folders);
         entry->setData(PathRole, folder.filePath(name));
         entry->setData(LevelRole, level);
     }
-    Dir1->setCurrentItem(current);
+    m_folders->setCurrentItem(current);
 }
 
 void PackagerWindow::openEntry(QListWidgetItem *entry)

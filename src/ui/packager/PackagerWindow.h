@@ -8,7 +8,6 @@
 #include <QWidget>
 
 class QComboBox;
-class QLabel;
 class QListWidget;
 class QListWidgetItem;
 
@@ -21,31 +20,25 @@ class PackagerWindow : public QWidget
 public:
     explicit PackagerWindow(QWidget *parent = nullptr);
 
-    // The drives; choosing one moves Dir1 to it.
-    QComboBox *Drive1 = nullptr;
-    // The path from the root down to the open folder, then its subfolders. A
-    // double-click or Enter opens an entry; a single click only highlights it.
-    QListWidget *Dir1 = nullptr;
-    // The files of the open folder, hidden and system files left out.
-    QListWidget *File1 = nullptr;
-    QLabel *Label1 = nullptr;
-    CommandButton *Command1 = nullptr;
-
-    // The folder open in Dir1, with native separators; only a root folder
+    // The folder open in the folder list, with native separators; only a root folder
     // ends in a separator.
     QString openFolder() const;
 
-    // Opens the folder in Dir1 when it can be read; otherwise reports why
+    // Opens the folder in the folder list when it can be read; otherwise reports why
     // and leaves the lists as they were.
     bool setOpenFolder(const QString &folder);
 
-    void Drive1_Change();
-    void Dir1_Change();
-    void Command1_Click();
+    // A drive chosen: opens its current folder, or says why it cannot.
+    void driveChanged();
+    // The open folder changed: lists its files.
+    void folderChanged();
+    // "Make Project": appends the theme text to Theme.txt in the open folder,
+    // then starts the archiver on the folder.
+    void makeProject();
 
     // Starts the archiver, without waiting, to add `folder` to `archive`;
     // reports a failed start.
-    void winZipit(const QString &folder, const QString &archive);
+    void startArchiver(const QString &folder, const QString &archive);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -56,6 +49,13 @@ private:
     void fillFolders();
     void openEntry(QListWidgetItem *entry);
 
+    // The drives; choosing one moves the folder list to it.
+    QComboBox *m_drives = nullptr;
+    // The path from the root down to the open folder, then its subfolders. A
+    // double-click or Enter opens an entry; a single click only highlights it.
+    QListWidget *m_folders = nullptr;
+    // The files of the open folder, hidden and system files left out.
+    QListWidget *m_files = nullptr;
     QString m_folder; // the open folder, '/' separators
     int m_drive = -1; // the entry of Drive1 that the lists show
 };

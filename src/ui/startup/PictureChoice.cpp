@@ -29,7 +29,7 @@ void choosePicture(QWidget *page, const PictureBox *box)
     }
     app::message(page, QStringLiteral("Saved"),
                  QStringLiteral("Image Saved as splash.gif in the same folder as this program."));
-    app::window<ThemeTextWindow>()->SPP->setEnabled(true);
+    app::window<ThemeTextWindow>()->enableStartupPicturePreview();
 }
 
 } // namespace tintwright::ui

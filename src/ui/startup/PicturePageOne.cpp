@@ -19,60 +19,46 @@ PicturePageOne::PicturePageOne(QWidget *parent)
     setBackground(this, rgb(0xE0E0E0));
     resize(780, 666);
 
-    Label1 = new QLabel(QStringLiteral("Click on the Image to choose it."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(8, 14);
-    Label1->adjustSize();
+    auto *hint = new QLabel(QStringLiteral("Click on the Image to choose it."), this);
+    hint->setObjectName(QStringLiteral("Label1"));
+    hint->move(8, 14);
+    hint->adjustSize();
 
-    Command1 = new CommandButton(QStringLiteral("Next Page."), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFaceColour(rgb(0xC0FFFF));
-    Command1->setGeometry(667, 8, 105, 28);
-    connect(Command1, &QPushButton::clicked, this, &PicturePageOne::Command1_Click);
+    auto *nextPage = new CommandButton(QStringLiteral("Next Page."), this);
+    nextPage->setObjectName(QStringLiteral("Command1"));
+    nextPage->setFaceColour(rgb(0xC0FFFF));
+    nextPage->setGeometry(667, 8, 105, 28);
+    connect(nextPage, &QPushButton::clicked, this, &PicturePageOne::showSecondPage);
 
-    // Two columns of two; Pic1 and Pic2 keep the slightly narrower, taller
-    // inner area they were laid out with, Pic3 and Pic4 fit their picture.
+    // Two columns of two; the left pair keeps the slightly narrower, taller
+    // inner area it was laid out with, the right pair fits its picture.
     const QSize fixedInner(373, 301);
-    Pic1 = new PictureBox(QStringLiteral("Pic1"), QStringLiteral(":/assets/pic1.gif"), this);
-    Pic1->setInnerSize(fixedInner);
-    Pic1->move(8, 44);
-    Pic3 = new PictureBox(QStringLiteral("Pic3"), QStringLiteral(":/assets/pic3.gif"), this);
-    Pic3->move(393, 44);
-    Pic2 = new PictureBox(QStringLiteral("Pic2"), QStringLiteral(":/assets/pic2.gif"), this);
-    Pic2->setInnerSize(fixedInner);
-    Pic2->move(8, 357);
-    Pic4 = new PictureBox(QStringLiteral("Pic4"), QStringLiteral(":/assets/pic4.gif"), this);
-    Pic4->move(393, 357);
-    connect(Pic1, &PictureBox::clicked, this, &PicturePageOne::Pic1_Click);
-    connect(Pic2, &PictureBox::clicked, this, &PicturePageOne::Pic2_Click);
-    connect(Pic3, &PictureBox::clicked, this, &PicturePageOne::Pic3_Click);
-    connect(Pic4, &PictureBox::clicked, this, &PicturePageOne::Pic4_Click);
+    struct Place
+    {
+        const char *name;
+        const char *picture;
+        QPoint position;
+        bool fixed;
+    };
+    const Place places[] = {
+        {"Pic1", ":/assets/pic1.gif", {8, 44}, true},
+        {"Pic3", ":/assets/pic3.gif", {393, 44}, false},
+        {"Pic2", ":/assets/pic2.gif", {8, 357}, true},
+        {"Pic4", ":/assets/pic4.gif", {393, 357}, false},
+    };
+    for (const Place &place : places) {
+        auto *box = new PictureBox(QString::fromLatin1(place.name), QString::fromLatin1(place.picture), this);
+        if (place.fixed)
+            box->setInnerSize(fixedInner);
+        box->move(place.position);
+        connect(box, &PictureBox::clicked, this, [this, box] { choosePicture(this, box); });
+    }
 }
 
-void PicturePageOne::Command1_Click()
+void PicturePageOne::showSecondPage()
 {
     hide();
     app::show<PicturePageTwo>();
-}
-
-void PicturePageOne::Pic1_Click()
-{
-    choosePicture(this, Pic1);
-}
-
-void PicturePageOne::Pic2_Click()
-{
-    choosePicture(this, Pic2);
-}
-
-void PicturePageOne::Pic3_Click()
-{
-    choosePicture(this, Pic3);
-}
-
-void PicturePageOne::Pic4_Click()
-{
-    choosePicture(this, Pic4);
 }
 
 } // namespace tintwright::ui

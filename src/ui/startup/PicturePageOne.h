@@ -7,8 +7,6 @@
 
 #include <QWidget>
 
-class QLabel;
-
 namespace tintwright::ui {
 
 class PicturePageOne : public QWidget
@@ -18,18 +16,8 @@ class PicturePageOne : public QWidget
 public:
     explicit PicturePageOne(QWidget *parent = nullptr);
 
-    QLabel *Label1 = nullptr;
-    CommandButton *Command1 = nullptr;
-    PictureBox *Pic1 = nullptr;
-    PictureBox *Pic3 = nullptr;
-    PictureBox *Pic2 = nullptr;
-    PictureBox *Pic4 = nullptr;
-
-    void Command1_Click();
-    void Pic1_Click();
-    void Pic2_Click();
-    void Pic3_Click();
-    void Pic4_Click();
+    // "Next Page.": hides this page and shows the second.
+    void showSecondPage();
 };
 
 } // namespace tintwright::ui

@@ -6,6 +6,8 @@
 #include "ui/startup/PictureChoice.h"
 #include "ui/startup/PicturePageOne.h"
 
+#include <utility>
+
 namespace tintwright::ui {
 
 PicturePageTwo::PicturePageTwo(QWidget *parent)
@@ -18,38 +20,28 @@ PicturePageTwo::PicturePageTwo(QWidget *parent)
     setBackground(this, platform::windowBorderGreyColour());
     resize(398, 660);
 
-    Command1 = new CommandButton(QStringLiteral("Back"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFaceColour(rgb(0xC0FFFF));
-    Command1->setGeometry(8, 8, 105, 28);
-    connect(Command1, &QPushButton::clicked, this, &PicturePageTwo::Command1_Click);
+    auto *back = new CommandButton(QStringLiteral("Back"), this);
+    back->setObjectName(QStringLiteral("Command1"));
+    back->setFaceColour(rgb(0xC0FFFF));
+    back->setGeometry(8, 8, 105, 28);
+    connect(back, &QPushButton::clicked, this, &PicturePageTwo::showFirstPage);
 
+    // Each box chooses the picture it shows.
     const QSize fixedInner(373, 301);
-    pic5 = new PictureBox(QStringLiteral("pic5"), QStringLiteral(":/assets/pic5.gif"), this);
-    pic5->setInnerSize(fixedInner);
-    pic5->move(10, 42);
-    pic6 = new PictureBox(QStringLiteral("pic6"), QStringLiteral(":/assets/pic6.gif"), this);
-    pic6->setInnerSize(fixedInner);
-    pic6->move(10, 351);
-    connect(pic5, &PictureBox::clicked, this, &PicturePageTwo::pic5_Click);
-    connect(pic6, &PictureBox::clicked, this, &PicturePageTwo::pic6_Click);
+    const std::pair<const char *, QPoint> places[] = {{"pic5", {10, 42}}, {"pic6", {10, 351}}};
+    for (const auto &[name, position] : places) {
+        const QString picture = QStringLiteral(":/assets/%1.gif").arg(QLatin1String(name));
+        auto *box = new PictureBox(QString::fromLatin1(name), picture, this);
+        box->setInnerSize(fixedInner);
+        box->move(position);
+        connect(box, &PictureBox::clicked, this, [this, box] { choosePicture(this, box); });
+    }
 }
 
-void PicturePageTwo::Command1_Click()
+void PicturePageTwo::showFirstPage()
 {
     hide();
     app::show<PicturePageOne>();
-}
-
-void PicturePageTwo::pic5_Click()
-{
-    choosePicture(this, pic5);
-}
-
-void PicturePageTwo::pic6_Click()
-{
-    // Its own picture: the box shows picture 6, so that is what is chosen.
-    choosePicture(this, pic6);
 }
 
 } // namespace tintwright::ui

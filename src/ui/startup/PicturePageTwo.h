@@ -16,13 +16,8 @@ class PicturePageTwo : public QWidget
 public:
     explicit PicturePageTwo(QWidget *parent = nullptr);
 
-    CommandButton *Command1 = nullptr;
-    PictureBox *pic5 = nullptr;
-    PictureBox *pic6 = nullptr;
-
-    void Command1_Click();
-    void pic5_Click();
-    void pic6_Click();
+    // "Back": hides this page and shows the first.
+    void showFirstPage();
 };
 
 } // namespace tintwright::ui

@@ -22,17 +22,17 @@ SplashPreview::SplashPreview(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(312, 206);
 
-    E = new QLabel(this);
-    E->setObjectName(QStringLiteral("E"));
-    E->setGeometry(0, 0, 193, 121);
-    E->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("E"));
+    m_picture->setGeometry(0, 0, 193, 121);
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Command1 = new CommandButton(QStringLiteral("X"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFaceColour(rgb(0xE0E0E0));
-    Command1->setGeometry(8, 8, 17, 17);
-    Command1->raise();
-    connect(Command1, &QPushButton::clicked, this, &SplashPreview::Command1_Click);
+    auto *closeButton = new CommandButton(QStringLiteral("X"), this);
+    closeButton->setObjectName(QStringLiteral("Command1"));
+    closeButton->setFaceColour(rgb(0xE0E0E0));
+    closeButton->setGeometry(8, 8, 17, 17);
+    closeButton->raise();
+    connect(closeButton, &QPushButton::clicked, this, &SplashPreview::closePreview);
 }
 
 void SplashPreview::loadSplash()
@@ -65,13 +65,13 @@ void SplashPreview::loadSplash()
     if (picture.isNull())
         return fail(QStringLiteral("It holds no picture that can be read: %1.").arg(reader.errorString()));
 
-    E->setPixmap(QPixmap::fromImage(picture));
-    E->resize(picture.size());
+    m_picture->setPixmap(QPixmap::fromImage(picture));
+    m_picture->resize(picture.size());
     // Borderless, so the window then covers exactly the picture.
-    resize(E->size());
+    resize(m_picture->size());
 }
 
-void SplashPreview::Command1_Click()
+void SplashPreview::closePreview()
 {
     close();
 }

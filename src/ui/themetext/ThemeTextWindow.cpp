@@ -7,6 +7,7 @@
 #include "platform/SystemColours.h"
 #include "theme/ThemeText.h"
 #include "ui/common/WindowStyle.h"
+#include "ui/editor/EditorWindow.h"
 #include "ui/packager/PackagerWindow.h"
 #include "ui/startup/SplashPreview.h"
 
@@ -40,35 +41,36 @@ ThemeTextWindow::ThemeTextWindow(QWidget *parent)
 
     QWidget *client = setUpClientArea(this, platform::activeBorderColour());
 
-    TNHL = new QLabel(QStringLiteral("Theme.txt"), client);
-    TNHL->setObjectName(QStringLiteral("TNHL"));
-    TNHL->setGeometry(labelGeometry);
-    setBackground(TNHL, platform::activeBorderColour());
+    auto *fileName = new QLabel(QStringLiteral("Theme.txt"), client);
+    fileName->setObjectName(QStringLiteral("TNHL"));
+    fileName->setGeometry(labelGeometry);
+    setBackground(fileName, platform::activeBorderColour());
 
-    Go = new CommandButton(QStringLiteral("Compile."), client);
-    Go->setObjectName(QStringLiteral("Go"));
-    Go->setGeometry(buttonGeometry);
-    connect(Go, &QPushButton::clicked, this, &ThemeTextWindow::Go_Click);
+    m_compileButton = new CommandButton(QStringLiteral("Compile."), client);
+    m_compileButton->setObjectName(QStringLiteral("Go"));
+    m_compileButton->setGeometry(buttonGeometry);
+    connect(m_compileButton, &QPushButton::clicked, this, &ThemeTextWindow::compile);
 
-    C = new QPlainTextEdit(client);
-    C->setObjectName(QStringLiteral("C"));
-    C->setGeometry(textGeometry);
-    C->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    C->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette lightGrey = C->palette();
+    m_text = new QPlainTextEdit(client);
+    m_text->setObjectName(QStringLiteral("C"));
+    m_text->setGeometry(textGeometry);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette lightGrey = m_text->palette();
     lightGrey.setColor(QPalette::Base, rgb(0xE0E0E0));
-    C->setPalette(lightGrey);
-    // Tab moves on to Go, as in every other box of the program.
-    C->setTabChangesFocus(true);
-    C->hide();
+    m_text->setPalette(lightGrey);
+    // Tab moves on to "Compile.", as in every other box of the program.
+    m_text->setTabChangesFocus(true);
+    m_text->hide();
 
-    // The label takes no focus; C comes before Go.
-    QWidget::setTabOrder(C, Go);
-    Go->setFocus();
+    // The label takes no focus; the text comes before "Compile.".
+    QWidget::setTabOrder(m_text, m_compileButton);
+    m_compileButton->setFocus();
 
     buildMenus();
     fixClientSize(this, clientSize);
-    Form_Load();
+    // The packager comes up with this window, once per run.
+    app::show<PackagerWindow>();
 }
 
 void ThemeTextWindow::buildMenus()
@@ -82,79 +84,80 @@ void ThemeTextWindow::buildMenus()
         connect(item, &QAction::triggered, this, handler);
         return item;
     };
-    FlSave = addItem("FlSave", QStringLiteral("Create Theme"), &ThemeTextWindow::FlSave_Click);
-    SPP = addItem("SPP", QStringLiteral("Startup Pic Preview"), &ThemeTextWindow::SPP_Click);
+    addItem("FlSave", QStringLiteral("Create Theme"), &ThemeTextWindow::createTheme);
+    m_previewItem =
+        addItem("SPP", QStringLiteral("Startup Pic Preview"), &ThemeTextWindow::previewStartupPicture);
     // Enabled once a startup picture has been written in this run.
-    SPP->setEnabled(false);
-    exit = addItem("exit", QStringLiteral("Exit"), &ThemeTextWindow::exit_Click);
-}
-
-void ThemeTextWindow::Form_Load()
-{
-    app::show<PackagerWindow>();
+    m_previewItem->setEnabled(false);
+    addItem("exit", QStringLiteral("Exit"), &ThemeTextWindow::exitProgram);
 }
 
 QString ThemeTextWindow::themeText() const
 {
     // The text box keeps bare line feeds; files get CR LF.
-    QString text = C->toPlainText();
+    QString text = m_text->toPlainText();
     text.replace(lineFeed, lineEnd);
     return text;
 }
 
 void ThemeTextWindow::fillThemeText(const QString &versionText)
 {
-    QString text = theme::buildThemeText(versionText);
+    QString text = theme::assembleThemeText(versionText, app::window<EditorWindow>()->themeValues());
     text.replace(lineEnd, lineFeed);
-    C->setPlainText(text);
+    m_text->setPlainText(text);
 }
 
-void ThemeTextWindow::Go_Click()
+void ThemeTextWindow::compile()
 {
-    C->show();
+    m_text->show();
     // For good: nothing shows the button again. Hiding it while it has the
     // focus hands the focus on to C.
-    Go->hide();
+    m_compileButton->hide();
     fillThemeText(QStringLiteral("1.0"));
 }
 
-void ThemeTextWindow::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
+void ThemeTextWindow::windowKeyDown(int keyCode, Qt::KeyboardModifiers shift)
 {
     Q_UNUSED(shift); // Enter with Shift, Ctrl or Alt is still Enter.
     if (keyCode != enterKeyCode)
         return;
-    C->show();
+    m_text->show();
     fillThemeText(QStringLiteral("1.2"));
 }
 
 void ThemeTextWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Only keys that no control took get here: a focused Go presses itself on
-    // Enter and C starts a new line.
+    // Only keys that no control took get here: a focused "Compile." presses itself on
+    // Enter and the text box starts a new line.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    Form_KeyDown(enter ? enterKeyCode : event->key(), event->modifiers());
+    windowKeyDown(enter ? enterKeyCode : event->key(), event->modifiers());
     QMainWindow::keyPressEvent(event);
 }
 
-void ThemeTextWindow::FlSave_Click()
+void ThemeTextWindow::createTheme()
 {
-    if (io::SaveTextFile(themeText(), QStringLiteral("Theme.txt"), this))
+    if (io::saveTextFile(themeText(), QStringLiteral("Theme.txt"), this))
         app::message(this, QStringLiteral("File Saved"),
                      QStringLiteral("Theme Was saved as Theme.txt in the same folder as this program. "
                                     "Thanks for using this Tintwright."));
 }
 
-void ThemeTextWindow::SPP_Click()
+void ThemeTextWindow::enableStartupPicturePreview()
+{
+    m_previewItem->setEnabled(true);
+}
+
+void ThemeTextWindow::previewStartupPicture()
 {
     app::show<SplashPreview>()->loadSplash();
 }
 
-void ThemeTextWindow::exit_Click()
+void ThemeTextWindow::exitProgram()
 {
     app::endProcess();
 }
 
-void ThemeTextWindow::Form_Unload()
+void ThemeTextWindow::askToQuit()
 {
     if (app::askQuit(this))
         app::endProcess();
@@ -162,7 +165,7 @@ void ThemeTextWindow::Form_Unload()
 
 void ThemeTextWindow::closeEvent(QCloseEvent *event)
 {
-    Form_Unload();
+    askToQuit();
     // Either the process is ending, without closing windows one by one, or
     // the user refused: the window stays as it was, text included.
     event->ignore();

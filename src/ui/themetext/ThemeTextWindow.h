@@ -19,38 +19,36 @@ class ThemeTextWindow : public QMainWindow
 public:
     explicit ThemeTextWindow(QWidget *parent = nullptr);
 
-    QLabel *TNHL = nullptr;
-    CommandButton *Go = nullptr;
-    // Holds the theme text: built here, edited by the user, read by the
-    // savers. Hidden until the first build.
-    QPlainTextEdit *C = nullptr;
-
-    QAction *FlSave = nullptr;
-    QAction *SPP = nullptr;
-    QAction *exit = nullptr;
-
-    // The whole text of C with CR LF line ends, as it is written to files.
+    // The whole theme text with CR LF line ends, as it is written to files.
     QString themeText() const;
 
-    void Go_Click();
-    void FlSave_Click();
-    void SPP_Click();
-    void exit_Click();
+    // Called once a startup picture has been written in this run.
+    void enableStartupPicturePreview();
+
+    void compile();
+    void createTheme();
+    void previewStartupPicture();
+    void exitProgram();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void Form_Load();
     // Keys that reach the window itself, not one of its controls.
-    void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
+    void windowKeyDown(int keyCode, Qt::KeyboardModifiers shift);
     // The quit question: Yes ends the process, No keeps the window.
-    void Form_Unload();
+    void askToQuit();
 
-    // Replaces the whole text of C with a freshly built theme text.
+    // Replaces the whole text box with a freshly built theme text.
     void fillThemeText(const QString &versionText);
     void buildMenus();
+
+    CommandButton *m_compileButton = nullptr;
+    // Holds the theme text: built here, edited by the user, read by the
+    // savers. Hidden until the first build.
+    QPlainTextEdit *m_text = nullptr;
+    QAction *m_previewItem = nullptr;
 };
 
 } // namespace tintwright::ui

@@ -1,0 +1,30 @@
+// Finds a window's control by its object name: the names that tests and
+// accessibility tools rely on, not the C++ members behind them.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tintwright::test {
+
+template <class T = QWidget> T *control(const QObject *window, const QString &name)
+{
+    T *found = window ? window->findChild<T *>(name) : nullptr;
+    if (!found) {
+        // A missing control is a broken window, not a failed comparison.
+        std::fprintf(stderr, "no control named %s\n", qPrintable(name));
+        std::abort();
+    }
+    return found;
+}
+
+// The pick button of a colour index in the editor.
+inline QString pickButtonName(int index)
+{
+    return QStringLiteral("B_%1").arg(index);
+}
+
+} // namespace tintwright::test
