@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Draws Tintwright's window icon and its six startup pictures.
+"""Draws Tintwright's window and desktop icons and its six startup pictures.
 
 Run from the repository root:
 
-    python3 tools/make_pictures.py
+    python3 tools/make_pictures.py [--icons]
 
-It rewrites assets/icon.png, assets/pic1.gif ... assets/pic6.gif and
-docs/pictures.png. Everything is drawn from code with fixed random seeds, so a
+It rewrites assets/icon.png, assets/pic1.gif ... assets/pic6.gif,
+docs/pictures.png and the desktop icons in dist/icons/ (with --icons, only
+the icons). Everything is drawn from code with fixed random seeds, so a
 rerun gives identical files.
 
 Needs Pillow (Debian: python3-pil) and the fonts of fonts-dejavu-core and
@@ -29,6 +30,7 @@ except ImportError:
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
 DOCS = os.path.join(ROOT, "docs")
+ICONS = os.path.join(ROOT, "dist", "icons")
 
 CLIENT = "Orvane"
 PROGRAM = "Tintwright 1.0"
@@ -738,10 +740,18 @@ def pic6():
 
 # ---------------------------------------------------------------- icon
 
-def make_icon():
-    """A painter's palette with paint blobs; drawn at 8x for clean edges."""
-    s = 8
-    n = 32 * s
+# Sizes of the desktop icon in the hicolor theme besides the 32 px window icon.
+DESKTOP_ICON_SIZES = (48, 64, 128, 256)
+
+
+def draw_icon(size):
+    """A painter's palette with paint blobs, size x size pixels.
+
+    Drawn on a 32-unit grid at 8x, or 4x the size where that is larger, and
+    shrunk, so each size gets clean edges of its own.
+    """
+    n = max(32 * 8, size * 4)
+    s = n // 32
     img = Image.new("RGBA", (n, n), (0, 0, 0, 0))
 
     # Palette body: an ellipse with a bite out of its right side.
@@ -751,7 +761,11 @@ def make_icon():
     d.ellipse((21 * s, 16 * s, 35 * s, 28 * s), fill=0)        # notch
     d.ellipse((20.5 * s, 9 * s, 26.5 * s, 15 * s), fill=0)     # thumb hole
 
-    outline = body.filter(ImageFilter.MaxFilter(2 * s + 1))
+    # One unit of outline. Repeated 3x3 maximum filters give exactly one
+    # (2s+1)-wide filter, many times faster at the large sizes.
+    outline = body
+    for _ in range(s):
+        outline = outline.filter(ImageFilter.MaxFilter(3))
     img.paste((52, 34, 20, 255), (0, 0), outline)
 
     # Wood: warm gradient from top-left light to bottom-right darker.
@@ -782,9 +796,17 @@ def make_icon():
         d.ellipse(((cx - 1.6) * s, (cy - 1.9) * s, (cx - 0.2) * s, (cy - 0.6) * s),
                   fill=(255, 255, 255, 200))
 
-    icon = img.resize((32, 32), Image.LANCZOS)
-    icon.save(os.path.join(ASSETS, "icon.png"), optimize=True)
-    return icon
+    return img.resize((size, size), Image.LANCZOS)
+
+
+def make_icons():
+    """The 32 px window icon, compiled in, and the larger desktop icons,
+    laid out as in the hicolor theme for installing."""
+    draw_icon(32).save(os.path.join(ASSETS, "icon.png"), optimize=True)
+    for size in DESKTOP_ICON_SIZES:
+        folder = os.path.join(ICONS, f"{size}x{size}", "apps")
+        os.makedirs(folder, exist_ok=True)
+        draw_icon(size).save(os.path.join(folder, "org.tintwright.Tintwright.png"), optimize=True)
 
 
 # ---------------------------------------------------------------- contact sheet
@@ -810,7 +832,9 @@ def contact_sheet(pictures):
 def main():
     os.makedirs(ASSETS, exist_ok=True)
     os.makedirs(DOCS, exist_ok=True)
-    make_icon()
+    make_icons()
+    if sys.argv[1:] == ["--icons"]:
+        return
     pic1()                      # animated: saves itself
     for number, draw in enumerate((pic2, pic3, pic4, pic5, pic6), start=2):
         save_gif(os.path.join(ASSETS, f"pic{number}.gif"), [draw()])
