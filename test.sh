@@ -5,6 +5,7 @@ cd "$(dirname "$0")"
 source tools/setup.sh
 
 ensure_packages "${TINTWRIGHT_PACKAGES[@]}"
+ensure_packages "${TINTWRIGHT_PACKAGING_PACKAGES[@]}"
 ensure_packages "${TINTWRIGHT_WINE_PACKAGES[@]}" ||
     echo "Without these packages the Windows platform layer's tests under Wine are skipped."
 
@@ -29,3 +30,7 @@ elif [ "$wine_status" -ne 0 ]; then
     echo "Wine tests FAILED" >&2
     exit "$wine_status"
 fi
+
+echo "== The Debian package: Release build, lintian, install into a scratch root, metadata"
+deb=$(tools/package-deb.sh build-release)
+tests/package/check_deb.sh "$deb"

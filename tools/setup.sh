@@ -7,6 +7,10 @@ TINTWRIGHT_PACKAGES=(
     xvfb xauth xdotool python3-xlib zip imagemagick python3 fonts-dejavu-core
 )
 
+# Packages for making the Debian package and checking it (test.sh,
+# tools/package-deb.sh): dpkg-shlibdeps and file compute its dependencies.
+TINTWRIGHT_PACKAGING_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream man-db)
+
 # Packages for the Windows build of the platform layer and its tests under
 # Wine (test.sh only): the mingw-w64 cross compiler and 64-bit Wine.
 TINTWRIGHT_WINE_PACKAGES=(g++-mingw-w64-x86-64 wine64)
@@ -25,8 +29,32 @@ ensure_packages() {
         return 1
     fi
     echo "Installing: ${missing[*]}"
-    DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # Another apt or dpkg may be running on this machine: wait for it rather
+    # than fail on its lock. apt-get update takes its lock without waiting, so
+    # it is retried.
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        wait_for_apt
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 update -qq && break
+        [ "$attempt" -eq 5 ] && return 1
+        sleep 10
+    done
+    wait_for_apt
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 \
+        install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+wait_for_apt() {
+    local waited=0
+    while pgrep -x 'apt|apt-get|aptitude|dpkg' >/dev/null; do
+        [ "$waited" -eq 0 ] && echo "Waiting for another apt or dpkg to finish..."
+        if [ "$waited" -ge 1200 ]; then
+            echo "apt or dpkg is still running after 20 minutes" >&2
+            return 1
+        fi
+        sleep 5
+        waited=$((waited + 5))
+    done
 }
 
 # build_project DIR BUILD_TYPE [cmake arguments...] [-- build arguments...]
