@@ -45,7 +45,7 @@ dpkg --root="$root" --log=/dev/null -i "$deb" >"$scratch/dpkg.txt" 2>&1 ||
     { grep -v 'files list file for package' "$scratch/dpkg.txt" >&2; fail "dpkg -i into the scratch root"; }
 dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${Status}' tintwright | grep -qx 'install ok installed' ||
     fail "dpkg does not list tintwright as installed in the scratch root"
-listed=$(dpkg-query --admindir="$root/var/lib/dpkg" -L tintwright)
+listed=$(dpkg-query --admindir="$root/var/lib/dpkg" -L tintwright 2>/dev/null) || true
 while read -r mode _ _ _ _ path; do
     path=${path#.}
     [ "$path" = / ] && continue
