@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 
@@ -69,16 +70,28 @@ bool isBlank(std::string_view line)
 // a line end.
 template <class Visit> void forEachLine(std::string_view text, int number, Visit visit)
 {
+    // The next CR and the next LF, each found with memchr and kept until the
+    // lines have passed it: two quick scans of the text in all.
+    const auto next = [text](char mark, std::size_t from) {
+        if (from >= text.size())
+            return text.size();
+        const void *found = std::memchr(text.data() + from, mark, text.size() - from);
+        return found ? std::size_t(static_cast<const char *>(found) - text.data()) : text.size();
+    };
+    std::size_t cr = next('\r', 0);
+    std::size_t lf = next('\n', 0);
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-            ++end;
+        if (cr < start)
+            cr = next('\r', start);
+        if (lf < start)
+            lf = next('\n', start);
+        std::size_t end = std::min(cr, lf);
         const bool ended = end < text.size();
         if (!visit(text.substr(start, end - start), number, ended))
             return;
         if (ended)
-            end += text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1;
+            end += end == cr && lf == cr + 1 ? 2 : 1;
         start = end;
         ++number;
     }
