@@ -104,38 +104,32 @@ std::optional<std::int64_t> fileLength(const std::string &path, OsError *error)
 FileContent readWholeFile(const std::string &path, std::int64_t maxBytes)
 {
     FileContent content;
-    const std::wstring name = widen(path);
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExW(name.c_str(), GetFileExInfoStandard, &data)) {
-        content.error = lastOsError();
-        return content;
-    }
-    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        content.outcome = FileContent::Outcome::Folder;
-        return content;
-    }
-    // Others may go on reading and writing: a file that changes meanwhile
-    // is read as it is then.
+    // Backup semantics open a folder too, so that its handle says what it is.
+    // Others may go on reading and writing: a file that changes meanwhile is
+    // read as it is then.
     HANDLE file =
-        CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         content.error = lastOsError();
         return content;
     }
-    LARGE_INTEGER size{};
+    BY_HANDLE_FILE_INFORMATION info{};
     if (GetFileType(file) != FILE_TYPE_DISK) {
         content.outcome = FileContent::Outcome::NotAFile;
-    } else if (!GetFileSizeEx(file, &size)) {
+    } else if (!GetFileInformationByHandle(file, &info)) {
         content.error = lastOsError();
-    } else if (size.QuadPart > maxBytes) {
+    } else if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        content.outcome = FileContent::Outcome::Folder;
+    } else if (const std::int64_t length = (std::int64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+               length > maxBytes) {
         content.outcome = FileContent::Outcome::TooLarge;
-        content.length = size.QuadPart;
+        content.length = length;
     } else {
         // Read to the end; one byte past the limit tells a file that grew
         // too large meanwhile.
         const std::size_t limit = static_cast<std::size_t>(maxBytes) + 1;
-        std::string bytes(std::min(limit, static_cast<std::size_t>(size.QuadPart) + 1), '\0');
+        std::string bytes(std::min(limit, static_cast<std::size_t>(length) + 1), '\0');
         std::size_t used = 0;
         std::optional<OsError> failure;
         while (!failure) {
