@@ -300,9 +300,11 @@ void TestOpenTheme::openDroppedFile()
         widget = list->lineEdit();
     test::ModalAnswer answers;
     dropFile(widget, path);
+    // The file opens once the drop has returned.
+    QCOMPARE(answers.boxes.size(), 0);
+    QTRY_COMPARE(answers.boxes.size(), 1);
 
     compareFields(editor, fileValues());
-    QCOMPARE(answers.boxes.size(), 1);
     QCOMPARE(answers.boxes[0].text, QStringLiteral("Read all 47 values from \"dropped.txt\"."));
 }
 

@@ -367,8 +367,11 @@ bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
         const QString path = draggedFile(drag->mimeData());
         if (!path.isEmpty()) {
             drag->acceptProposedAction();
+            // After the drop has returned: the dragging program waits for it,
+            // and must not wait for the user to answer the message box.
             if (type == QEvent::Drop)
-                openTheme(path);
+                QMetaObject::invokeMethod(
+                    this, [this, path] { openTheme(path); }, Qt::QueuedConnection);
             return true;
         }
     }
