@@ -5,6 +5,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    tintwright::app::start();
+    // The arguments without Qt's own options, read as the system gives them.
+    tintwright::app::start(QApplication::arguments());
     return QApplication::exec();
 }

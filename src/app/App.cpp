@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/Message.h"
 #include "app/Windows.h"
 #include "ui/editor/EditorWindow.h"
 
@@ -18,14 +19,20 @@ std::function<void()> &endProcessHook()
 
 } // namespace
 
-void start()
+void start(const QStringList &arguments)
 {
     // The process ends only through endProcess(); closing the last visible
     // window (the packager, say) must not quit behind the user's back.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Tintwright"));
     QApplication::setApplicationVersion(QStringLiteral(TINTWRIGHT_VERSION));
-    show<ui::EditorWindow>();
+    ui::EditorWindow *editor = show<ui::EditorWindow>();
+    if (arguments.size() == 2)
+        editor->openTheme(arguments.at(1));
+    else if (arguments.size() > 2)
+        showError(editor,
+                  QStringLiteral("Tintwright opens one theme file at a time, not %1. Nothing was opened.")
+                      .arg(arguments.size() - 1));
 }
 
 void endProcess()

@@ -1,12 +1,17 @@
 // Process start and process end: the two ends of a run.
 #pragma once
 
+#include <QStringList>
+
 #include <functional>
 
 namespace tintwright::app {
 
-// Creates and shows the editor window. A QApplication must exist.
-void start();
+// Creates and shows the editor window, and opens the theme file that the
+// command line names. `arguments` are the program's as QApplication gives
+// them: the program itself, then at most one theme file. A QApplication must
+// exist.
+void start(const QStringList &arguments = {});
 
 // Ends the process at once: leaves the event loop without running any
 // window's close handler and without saving anything.

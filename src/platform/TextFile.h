@@ -1,7 +1,7 @@
-// Writing bytes to a file with the operating system's own calls, so that a
-// failure carries the system's number and text, and so that a failed write
-// leaves the file as it was. Plain C++ so that the Windows side builds
-// without Qt. Paths are UTF-8.
+// Writing and reading the bytes of a file with the operating system's own
+// calls, so that a failure carries the system's number and text, and so that
+// a failed write leaves the file as it was. Plain C++ so that the Windows side
+// builds without Qt. Paths are UTF-8.
 #pragma once
 
 #include "platform/OsError.h"
@@ -25,5 +25,18 @@ std::optional<OsError> replaceFile(const std::string &path, const std::string &b
 
 // The file's length in bytes, or the error that reading it gave.
 std::optional<std::int64_t> fileLength(const std::string &path, OsError *error = nullptr);
+
+// The whole of a file, read only when it is a regular file of at most
+// `maxBytes` bytes: a folder, a device or a pipe is never opened for reading,
+// so that nothing waits for a writer or reads without end.
+struct FileContent
+{
+    enum class Outcome { Read, Failed, Folder, NotAFile, TooLarge };
+    Outcome outcome = Outcome::Failed;
+    std::string bytes;       // Read
+    OsError error;           // Failed
+    std::int64_t length = 0; // TooLarge: the length found
+};
+FileContent readWholeFile(const std::string &path, std::int64_t maxBytes);
 
 } // namespace tintwright::platform

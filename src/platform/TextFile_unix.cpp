@@ -1,10 +1,12 @@
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tintwright::platform {
 namespace {
@@ -115,6 +117,85 @@ std::optional<std::int64_t> fileLength(const std::string &path, OsError *error)
         return std::nullopt;
     }
     return static_cast<std::int64_t>(info.st_size);
+}
+
+FileContent readWholeFile(const std::string &path, std::int64_t maxBytes)
+{
+    FileContent content;
+    // False, with the outcome set, for anything but a regular file within the
+    // limit.
+    const auto readable = [&content, maxBytes](const struct stat &info) {
+        if (S_ISDIR(info.st_mode))
+            content.outcome = FileContent::Outcome::Folder;
+        else if (!S_ISREG(info.st_mode))
+            content.outcome = FileContent::Outcome::NotAFile;
+        else if (info.st_size > maxBytes)
+            content.outcome = FileContent::Outcome::TooLarge;
+        else
+            return true;
+        content.length = static_cast<std::int64_t>(info.st_size);
+        return false;
+    };
+
+    // Looked at before opening: opening a device can have effects of its own.
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) != 0) {
+        content.error = lastOsError();
+        return content;
+    }
+    if (!readable(info))
+        return content;
+    // Non-blocking, in case a pipe took the name in the meantime.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        content.error = lastOsError();
+        return content;
+    }
+    if (::fstat(fd, &info) != 0) {
+        content.error = lastOsError();
+        ::close(fd);
+        return content;
+    }
+    if (!readable(info)) {
+        ::close(fd);
+        return content;
+    }
+
+    // Read to the end rather than trusting the length: the kernel's own files
+    // say 0, and a file may grow meanwhile. One byte past the limit tells a
+    // file that grew too large.
+    const std::size_t limit = static_cast<std::size_t>(maxBytes) + 1;
+    std::string bytes(std::min(limit, static_cast<std::size_t>(info.st_size) + 1), '\0');
+    std::size_t used = 0;
+    std::optional<OsError> failure;
+    while (!failure) {
+        if (used == bytes.size()) {
+            if (used >= limit)
+                break;
+            bytes.resize(std::min(limit, std::max<std::size_t>(used * 2, 65536)));
+        }
+        const ssize_t result = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (result > 0)
+            used += static_cast<std::size_t>(result);
+        else if (result == 0)
+            break;
+        else if (errno != EINTR)
+            failure = lastOsError();
+    }
+    ::close(fd);
+    if (failure) {
+        content.error = *failure;
+    } else if (used >= limit) {
+        content.outcome = FileContent::Outcome::TooLarge;
+        content.length = static_cast<std::int64_t>(used);
+    } else {
+        bytes.resize(used);
+        content.outcome = FileContent::Outcome::Read;
+        content.bytes = std::move(bytes);
+    }
+    return content;
 }
 
 } // namespace tintwright::platform

@@ -186,6 +186,54 @@ void fileChecks(Report &report, const WorkFolder &work)
                 report.equal(error.number, row.error, "error number");
         });
     }
+
+    using Outcome = platform::FileContent::Outcome;
+    struct ReadRow
+    {
+        std::string name;
+        std::string target; // in the row's folder, or a device's own name
+        Before before;
+        std::string content;
+        std::int64_t maxBytes;
+        Outcome outcome;
+        int error;           // when Failed
+        std::int64_t length; // when TooLarge
+    };
+    const auto size = std::int64_t(text.size());
+    const std::vector<ReadRow> reads{
+        {"file with CR LF lines and 8-bit bytes", "Theme.txt", Before::File, text, 1000, Outcome::Read, 0, 0},
+        {"empty file", "Theme.txt", Before::File, "", 1000, Outcome::Read, 0, 0},
+        {"file at the limit", "Theme.txt", Before::File, text, size, Outcome::Read, 0, 0},
+        {"file over the limit", "Theme.txt", Before::File, text, size - 1, Outcome::TooLarge, 0, size},
+        {"missing file", "Theme.txt", Before::Nothing, "", 1000, Outcome::Failed, ERROR_FILE_NOT_FOUND, 0},
+        {"missing folder", "Missing Folder\\Theme.txt", Before::Nothing, "", 1000, Outcome::Failed,
+         ERROR_PATH_NOT_FOUND, 0},
+        {"folder", "Theme.txt", Before::Folder, "", 1000, Outcome::Folder, 0, 0},
+        {"device", "\\\\.\\NUL", Before::Nothing, "", 1000, Outcome::NotAFile, 0, 0},
+    };
+    const auto outcomeName = [](Outcome outcome) {
+        const char *names[] = {"read", "failed", "folder", "not a file", "too large"};
+        return std::string(names[int(outcome)]);
+    };
+    number = 0;
+    for (const ReadRow &row : reads) {
+        report.run("read whole file, " + row.name, [&] {
+            const std::string folder = rowFolder(work, "read", ++number);
+            const bool device = row.target.starts_with("\\\\");
+            const std::string path = device ? row.target : folder + '\\' + row.target;
+            if (!device && !prepare(report, folder,
+                                    {row.name, row.target, row.before, row.content, "", false, 0, {}}, path))
+                return;
+            const platform::FileContent content = platform::readWholeFile(path, row.maxBytes);
+            report.equal(outcomeName(content.outcome), outcomeName(row.outcome), "outcome");
+            if (row.outcome == Outcome::Read)
+                report.equal(shown(content.bytes), shown(row.content), "bytes");
+            if (row.outcome == Outcome::Failed)
+                report.equal(content.error.number, row.error, "error number");
+            if (row.outcome == Outcome::TooLarge)
+                report.equal(content.length, row.length, "length");
+        });
+    }
 }
 
 } // namespace wine_tests

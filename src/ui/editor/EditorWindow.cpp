@@ -3,7 +3,9 @@
 #include "app/App.h"
 #include "app/Message.h"
 #include "app/Windows.h"
+#include "io/FileReader.h"
 #include "platform/SystemColours.h"
+#include "theme/ThemeTextReader.h"
 #include "ui/about/AboutWindow.h"
 #include "ui/colourfinder/ColourFinder.h"
 #include "ui/common/WindowStyle.h"
@@ -12,10 +14,15 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 
 namespace tintwright::ui {
 namespace {
@@ -97,6 +104,13 @@ QWidget *makeFontControl(QWidget *client, const ThemeField &field)
     return list;
 }
 
+// The one local file that a drag carries, or nothing.
+QString draggedFile(const QMimeData *data)
+{
+    const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
+    return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
+}
+
 } // namespace
 
 EditorWindow::EditorWindow(QWidget *parent)
@@ -122,6 +136,7 @@ EditorWindow::EditorWindow(QWidget *parent)
 
     buildMenus();
     setTabOrder();
+    acceptFileDrops();
     fixClientSize(this, clientSize);
     colourBox(0)->setFocus();
 }
@@ -205,6 +220,7 @@ void EditorWindow::buildMenus()
     addItem(file, "MnFh", QStringLiteral("Hex Color Finder."), &EditorWindow::openColourFinder);
     addItem(file, "MnFc", QStringLiteral("Compile Into Text"), &EditorWindow::compileIntoText);
     addItem(file, "CSP", QStringLiteral("Choose Startup Picture."), &EditorWindow::chooseStartupPicture);
+    addItem(file, "MnFo", QStringLiteral("&Open Theme..."), &EditorWindow::chooseThemeFile);
     QMenu *about = menuBar()->addMenu(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("MnAbout"));
     addItem(about, "MnAT", QStringLiteral("About Tintwright."), &EditorWindow::openAbout);
@@ -301,6 +317,65 @@ void EditorWindow::chooseStartupPicture()
 void EditorWindow::openAbout()
 {
     app::show<AboutWindow>();
+}
+
+void EditorWindow::chooseThemeFile()
+{
+    // Qt's own dialog, the same on every system.
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Theme"), QDir::currentPath(),
+                                                      QStringLiteral("Theme files (*.txt);;All files (*)"),
+                                                      nullptr, QFileDialog::DontUseNativeDialog);
+    if (!path.isEmpty())
+        openTheme(path);
+}
+
+void EditorWindow::openTheme(const QString &path)
+{
+    const auto bytes = io::readWholeFile(path);
+    if (const auto *failure = std::get_if<io::ReadFailure>(&bytes)) {
+        app::showError(this, failure->text);
+        return;
+    }
+    const theme::ThemeReading reading = theme::readThemeText(std::get<QByteArray>(bytes));
+    const QString report = theme::describeReading(reading, QFileInfo(path).fileName());
+    if (reading.valueCount() == 0) {
+        app::showError(this, report);
+        return;
+    }
+    const auto fields = Catalogue::fieldsInTextOrder();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (reading.values[i])
+            setText(fields[i], *reading.values[i]);
+    app::message(this, QStringLiteral("Open Theme"), report);
+}
+
+void EditorWindow::acceptFileDrops()
+{
+    // The boxes take dragged text themselves, and a file manager's drag may
+    // carry its path as text too: they hand file drags to the window.
+    setAcceptDrops(true);
+    installEventFilter(this);
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        box->installEventFilter(this);
+}
+
+bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        auto *drag = static_cast<QDropEvent *>(event);
+        const QString path = draggedFile(drag->mimeData());
+        if (!path.isEmpty()) {
+            drag->acceptProposedAction();
+            // After the drop has returned: the dragging program waits for it,
+            // and must not wait for the user to answer the message box.
+            if (type == QEvent::Drop)
+                QMetaObject::invokeMethod(
+                    this, [this, path] { openTheme(path); }, Qt::QueuedConnection);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void EditorWindow::askToQuit()

@@ -48,8 +48,17 @@ public:
     void chooseStartupPicture();
     void openAbout();
 
+    // Opens a theme file: fills the fields that its last theme holds, keeps
+    // the others, and says what happened. The menu item, the command line and
+    // a dropped file all come here.
+    void openTheme(const QString &path);
+    // Asks for a theme file to open.
+    void chooseThemeFile();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A file dropped anywhere on the window, its boxes included, is opened.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The quit question: Yes ends the process, No keeps the window.
@@ -59,6 +68,7 @@ private:
     void buildFontGroups(QWidget *client);
     void buildMenus();
     void setTabOrder();
+    void acceptFileDrops();
 
     std::optional<int> m_pickedColourIndex;
     // The same index as a caption, for tools that read the window's controls:

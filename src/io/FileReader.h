@@ -1,0 +1,27 @@
+// Reading a whole file that the user opens: its bytes, or the words that tell
+// the user why it cannot be opened.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <variant>
+
+namespace tintwright::io {
+
+// The most a file to open may hold: far beyond any theme file, and small
+// enough to read in a moment.
+inline constexpr qint64 maxOpenedFileBytes = qint64(64) * 1024 * 1024;
+
+// Why a file could not be read, as the text of an Error box.
+struct ReadFailure
+{
+    QString text;
+};
+
+// The bytes of the named file (matched case-blind), which must be a regular
+// file of at most `maxBytes` bytes, or why they cannot be had.
+std::variant<QByteArray, ReadFailure> readWholeFile(const QString &fileName,
+                                                    qint64 maxBytes = maxOpenedFileBytes);
+
+} // namespace tintwright::io

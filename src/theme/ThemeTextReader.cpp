@@ -1,0 +1,239 @@
+#include "theme/ThemeTextReader.h"
+
+#include "io/FileEncoding.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+
+namespace tintwright::theme {
+namespace {
+
+// Keys and headers are ASCII, which every single-byte code page a theme file
+// may be written in shares: lines are matched on their bytes, and only the
+// values are decoded.
+constexpr std::string_view headerStart = "# Theme Created With";
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+// Each field's key up to and including its "=", for looking a line up by the
+// text before its first "="; colours then need their "#".
+const std::unordered_map<std::string_view, std::size_t> &fieldOfKey()
+{
+    static const std::unordered_map<std::string_view, std::size_t> keys = [] {
+        std::unordered_map<std::string_view, std::size_t> map;
+        const auto fields = ThemeCatalogue::fieldsInTextOrder();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const std::string_view prefix = fields[i].keyPrefix;
+            map.emplace(prefix.substr(0, prefix.find('=') + 1), i);
+        }
+        return map;
+    }();
+    return keys;
+}
+
+struct KeyLine
+{
+    std::size_t field;
+    std::string_view value;
+};
+
+// The field and value of a line that starts with a key prefix.
+std::optional<KeyLine> keyLine(std::string_view line)
+{
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    const auto &keys = fieldOfKey();
+    const auto found = keys.find(line.substr(0, equals + 1));
+    if (found == keys.end())
+        return std::nullopt;
+    std::string_view value = line.substr(equals + 1);
+    if (ThemeCatalogue::fieldsInTextOrder()[found->second].isColour()) {
+        if (value.empty() || value.front() != '#')
+            return std::nullopt;
+        value.remove_prefix(1);
+    }
+    return KeyLine{found->second, value};
+}
+
+bool isBlank(std::string_view line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// Calls visit(line, number, ended) for every line of `text`, numbered from
+// `number`, until it returns false. `ended` is false for a last line without
+// a line end.
+template <class Visit> void forEachLine(std::string_view text, int number, Visit visit)
+{
+    // The next CR and the next LF, each found with memchr and kept until the
+    // lines have passed it: two quick scans of the text in all.
+    const auto next = [text](char mark, std::size_t from) {
+        if (from >= text.size())
+            return text.size();
+        const void *found = std::memchr(text.data() + from, mark, text.size() - from);
+        return found ? std::size_t(static_cast<const char *>(found) - text.data()) : text.size();
+    };
+    std::size_t cr = next('\r', 0);
+    std::size_t lf = next('\n', 0);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        if (cr < start)
+            cr = next('\r', start);
+        if (lf < start)
+            lf = next('\n', start);
+        std::size_t end = std::min(cr, lf);
+        const bool ended = end < text.size();
+        if (!visit(text.substr(start, end - start), number, ended))
+            return;
+        if (ended)
+            end += end == cr && lf == cr + 1 ? 2 : 1;
+        start = end;
+        ++number;
+    }
+}
+
+bool holdsKeys(std::string_view text)
+{
+    bool found = false;
+    forEachLine(text, 1, [&found](std::string_view line, int, bool) {
+        found = keyLine(line).has_value();
+        return !found;
+    });
+    return found;
+}
+
+// A line list for the user: "12, 40 and 41", the first ten and how many more.
+QString lineList(const QList<int> &lines)
+{
+    constexpr qsizetype shown = 10;
+    QStringList numbers;
+    for (qsizetype i = 0; i < std::min(shown, lines.size()); ++i)
+        numbers << QString::number(lines[i]);
+    if (lines.size() > shown)
+        return numbers.join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(lines.size() - shown);
+    const QString last = numbers.takeLast();
+    return numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+} // namespace
+
+int ThemeReading::valueCount() const
+{
+    return int(
+        std::count_if(values.begin(), values.end(), [](const auto &value) { return value.has_value(); }));
+}
+
+ThemeReading readThemeText(const QByteArray &bytes)
+{
+    std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    const bool marked = text.starts_with(byteOrderMark);
+    if (marked)
+        text.remove_prefix(byteOrderMark.size());
+
+    // Where each theme starts; only the last is read.
+    int headers = 0;
+    std::size_t firstHeader = text.size();
+    std::size_t lastHeader = 0;
+    int lastHeaderLine = 1;
+    forEachLine(text, 1, [&](std::string_view line, int number, bool) {
+        if (line.starts_with(headerStart)) {
+            lastHeader = std::size_t(line.data() - text.data());
+            lastHeaderLine = number;
+            if (headers++ == 0)
+                firstHeader = lastHeader;
+        }
+        return true;
+    });
+
+    ThemeReading reading;
+    reading.firstLine = lastHeaderLine;
+    reading.themeCount = std::max(1, headers + (headers > 0 && holdsKeys(text.substr(0, firstHeader))));
+
+    std::array<std::optional<std::string_view>, ThemeCatalogue::fieldCount> raw;
+    forEachLine(text.substr(lastHeader), lastHeaderLine, [&](std::string_view line, int number, bool ended) {
+        if (const std::optional<KeyLine> key = keyLine(line)) {
+            raw[key->field] = key->value;
+            if (!ended) {
+                reading.cutLine = number;
+                reading.cutField = key->field;
+            }
+        } else if (!isBlank(line) && !line.starts_with('#')) {
+            reading.ignoredLines << number;
+        }
+        return true;
+    });
+
+    const auto bytesOf = [](std::string_view value) {
+        return QByteArray(value.data(), qsizetype(value.size()));
+    };
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        if (raw[i])
+            reading.values[i] = io::decodeFileText(bytesOf(*raw[i]));
+    if (marked) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        decltype(reading.values) decoded;
+        for (std::size_t i = 0; i < raw.size(); ++i)
+            if (raw[i])
+                decoded[i] = QString(decoder.decode(bytesOf(*raw[i])));
+        if (!decoder.hasError())
+            reading.values = std::move(decoded);
+    }
+
+    if (reading.valueCount() == 0 && headers > 0)
+        reading.earlierThemeHasKeys = holdsKeys(text.substr(0, lastHeader));
+    return reading;
+}
+
+QString describeReading(const ThemeReading &reading, const QString &fileName)
+{
+    const QString name = QLatin1Char('"') + fileName + QLatin1Char('"');
+    const int count = reading.valueCount();
+    if (count == 0) {
+        if (reading.earlierThemeHasKeys)
+            return QStringLiteral(
+                       "The last of the %1 themes in %2, from line %3 on, holds none of the 47 theme "
+                       "keys. Nothing was changed.")
+                .arg(QString::number(reading.themeCount), name, QString::number(reading.firstLine));
+        return QStringLiteral("%1 holds none of the 47 theme keys. Nothing was changed.").arg(name);
+    }
+
+    QStringList paragraphs;
+    if (count == ThemeCatalogue::fieldCount)
+        paragraphs << QStringLiteral("Read all 47 values from %1.").arg(name);
+    else
+        paragraphs << QStringLiteral("Read %1 of the 47 values from %2.").arg(count).arg(name);
+    if (reading.themeCount > 1)
+        paragraphs << QStringLiteral("The file holds %1 themes; the last one, from line %2 on, was read.")
+                          .arg(reading.themeCount)
+                          .arg(reading.firstLine);
+
+    const auto fields = ThemeCatalogue::fieldsInTextOrder();
+    QStringList missing;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (!reading.values[i])
+            missing << QString::fromLatin1(fields[i].labelCaption);
+    if (!missing.isEmpty())
+        paragraphs << QStringLiteral("Not in the theme, so left as they were: %1.")
+                          .arg(missing.join(QStringLiteral(", ")));
+
+    if (reading.ignoredLines.size() == 1)
+        paragraphs
+            << QStringLiteral("Line %1 holds no key and was ignored.").arg(reading.ignoredLines.front());
+    else if (!reading.ignoredLines.isEmpty())
+        paragraphs
+            << QStringLiteral("Lines %1 hold no key and were ignored.").arg(lineList(reading.ignoredLines));
+
+    if (reading.cutField)
+        paragraphs << QStringLiteral(
+                          "The file ends in the middle of line %1: the value of \"%2\" may be cut short.")
+                          .arg(reading.cutLine)
+                          .arg(QString::fromLatin1(fields[*reading.cutField].labelCaption));
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+} // namespace tintwright::theme

@@ -1,0 +1,453 @@
+#include "app/App.h"
+#include "app/Windows.h"
+#include "io/FileEncoding.h"
+#include "support/Controls.h"
+#include "support/ModalAnswer.h"
+#include "support/TestFolder.h"
+#include "theme/ThemeText.h"
+#include "ui/editor/EditorWindow.h"
+#include "ui/themetext/ThemeTextWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace tintwright;
+using test::control;
+using theme::ThemeField;
+using theme::ThemeValues;
+using ui::EditorWindow;
+namespace Catalogue = theme::ThemeCatalogue;
+
+namespace {
+
+std::size_t position(const char *control)
+{
+    const auto fields = Catalogue::fieldsInTextOrder();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (qstrcmp(fields[i].controlName, control) == 0)
+            return i;
+    qFatal("no field %s", control);
+}
+
+// A value of its own in every field, a character beyond ASCII among them.
+ThemeValues fileValues()
+{
+    ThemeValues values;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = QStringLiteral("file %1").arg(i);
+    values[position("PC1")] = QStringLiteral("3A7F00");
+    values[position("WTFN")] = QStringLiteral("Caf\u00E9 Sans");
+    return values;
+}
+
+// The bytes that saving these values writes.
+QByteArray savedBytes(const ThemeValues &values)
+{
+    const auto encoded = io::encodeFileText(theme::assembleThemeText(QStringLiteral("1.0"), values));
+    return std::get<QByteArray>(encoded) + "\r\n";
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Puts `value` into every field, so that a field the opening did not touch
+// shows.
+void fillAll(EditorWindow *editor, const QString &value)
+{
+    for (const ThemeField &field : Catalogue::fieldsInTextOrder())
+        editor->setText(field, value);
+}
+
+// Every field as `expected` says, naming the first one that differs.
+void compareFields(const EditorWindow *editor, const ThemeValues &expected)
+{
+    const auto fields = Catalogue::fieldsInTextOrder();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const QString name = QString::fromLatin1(fields[i].controlName) + QLatin1Char('=');
+        QCOMPARE(name + editor->text(fields[i]), name + expected[i]);
+    }
+}
+
+ThemeValues sameForAll(const QString &value)
+{
+    ThemeValues values;
+    values.fill(value);
+    return values;
+}
+
+// Answers the next file dialog of Qt's own: notes what it offered, then
+// chooses `file` in its folder, or cancels when `file` is empty. Polls; never
+// waits a fixed time.
+class FileDialogAnswer : public QObject
+{
+public:
+    explicit FileDialogAnswer(const QString &file)
+        : m_file(file)
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, &FileDialogAnswer::poll);
+        m_timer.start();
+    }
+
+    bool answered = false;
+    QString title;
+    QString folder;
+    QStringList filters;
+    bool qtsOwn = false;
+    bool existingFile = false;
+
+private:
+    void poll()
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (answered || !dialog || !dialog->isVisible())
+            return;
+        answered = true;
+        title = dialog->windowTitle();
+        folder = dialog->directory().absolutePath();
+        filters = dialog->nameFilters();
+        qtsOwn = dialog->testOption(QFileDialog::DontUseNativeDialog);
+        existingFile = dialog->fileMode() == QFileDialog::ExistingFile;
+        if (m_file.isEmpty()) {
+            dialog->reject();
+        } else {
+            dialog->selectFile(m_file);
+            // Through QDialog: QFileDialog keeps its accept() protected.
+            static_cast<QDialog *>(dialog)->accept();
+        }
+    }
+
+    QString m_file;
+    QTimer m_timer;
+};
+
+// A drag from a file manager: the file as a URL and its path as text.
+void dropFile(QWidget *target, const QString &path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setText(path);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+}
+
+} // namespace
+
+class TestOpenTheme : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void menuItem();
+    void openThroughMenu_data();
+    void openThroughMenu();
+    void openFromCommandLine_data();
+    void openFromCommandLine();
+    void openDroppedFile_data();
+    void openDroppedFile();
+    void missingKeysKeepTheirValues();
+    void failuresChangeNothing_data();
+    void failuresChangeNothing();
+    void compiledTextLeftAlone();
+
+private:
+    std::unique_ptr<test::TestFolder> folder;
+};
+
+void TestOpenTheme::init()
+{
+    folder = std::make_unique<test::TestFolder>();
+}
+
+void TestOpenTheme::cleanup()
+{
+    app::destroyAll();
+    folder.reset();
+}
+
+void TestOpenTheme::menuItem()
+{
+    EditorWindow *editor = app::show<EditorWindow>();
+    auto *file = editor->menuBar()->findChild<QMenu *>(QStringLiteral("MnF"));
+    QVERIFY(file);
+    QStringList names;
+    for (const QAction *action : file->actions())
+        names << action->objectName();
+    // The new item comes last; the others keep their order.
+    QCOMPARE(names, (QStringList{"MnFh", "MnFc", "CSP", "MnFo"}));
+    const QAction *open = file->actions().last();
+    QCOMPARE(open->text(), QStringLiteral("&Open Theme..."));
+    QVERIFY(open->shortcut().isEmpty());
+}
+
+void TestOpenTheme::openThroughMenu_data()
+{
+    QTest::addColumn<QString>("choice"); // "" cancels the dialog
+    QTest::newRow("a file chosen") << "Theme.txt";
+    QTest::newRow("cancelled") << "";
+}
+
+void TestOpenTheme::openThroughMenu()
+{
+    QFETCH(QString, choice);
+    QVERIFY(writeFile(folder->file(QStringLiteral("Theme.txt")), savedBytes(fileValues())));
+    EditorWindow *editor = app::show<EditorWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+
+    FileDialogAnswer dialog(choice);
+    test::ModalAnswer answers;
+    control<QAction>(editor, QStringLiteral("MnFo"))->trigger();
+
+    QVERIFY(dialog.answered);
+    QCOMPARE(dialog.title, QStringLiteral("Open Theme"));
+    QCOMPARE(dialog.folder, QDir(folder->path()).absolutePath());
+    QCOMPARE(dialog.filters, (QStringList{"Theme files (*.txt)", "All files (*)"}));
+    QVERIFY(dialog.qtsOwn);
+    QVERIFY(dialog.existingFile);
+    if (choice.isEmpty()) {
+        QVERIFY(answers.boxes.isEmpty());
+        QCOMPARE(editor->text(Catalogue::fieldsInTextOrder()[position("WTFN")]), QStringLiteral("georgia"));
+        return;
+    }
+    compareFields(editor, fileValues());
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].title, QStringLiteral("Open Theme"));
+    QCOMPARE(answers.boxes[0].text, QStringLiteral("Read all 47 values from \"Theme.txt\"."));
+    QCOMPARE(answers.boxes[0].icon, QMessageBox::NoIcon);
+}
+
+void TestOpenTheme::openFromCommandLine_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("boxText"); // "" for the Error box of too many files
+    QTest::newRow("one file") << QStringList{"Theme.txt"} << "Read all 47 values from \"Theme.txt\".";
+    QTest::newRow("name in another case")
+        << QStringList{"THEME.TXT"} << "Read all 47 values from \"THEME.TXT\".";
+    QTest::newRow("two files") << QStringList{"Theme.txt", "Theme.txt"} << "";
+}
+
+void TestOpenTheme::openFromCommandLine()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, boxText);
+    QVERIFY(writeFile(folder->file(QStringLiteral("Theme.txt")), savedBytes(fileValues())));
+
+    // As main() hands them over: the program first, then what the user typed.
+    test::ModalAnswer answers;
+    app::start(QStringList{QCoreApplication::applicationFilePath()} + files);
+
+    EditorWindow *editor = app::existing<EditorWindow>();
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(answers.boxes.size(), 1);
+    const ThemeField &fontName = Catalogue::fieldsInTextOrder()[position("WTFN")];
+    if (boxText.isEmpty()) {
+        QCOMPARE(answers.boxes[0].title, QStringLiteral("Error"));
+        QCOMPARE(answers.boxes[0].text,
+                 QStringLiteral("Tintwright opens one theme file at a time, not 2. Nothing was opened."));
+        QCOMPARE(editor->text(fontName), QStringLiteral("georgia"));
+        return;
+    }
+    QCOMPARE(answers.boxes[0].text, boxText);
+    QCOMPARE(editor->text(fontName), QStringLiteral("Caf\u00E9 Sans"));
+}
+
+void TestOpenTheme::openDroppedFile_data()
+{
+    QTest::addColumn<QString>("target");
+    // A colour box and a list's edit box take text drops of their own; a
+    // label takes none, so the window gets the drop.
+    QTest::newRow("onto a colour box") << "PC1";
+    QTest::newRow("onto a size list") << "CTFSize";
+    QTest::newRow("onto a label") << "Label1";
+}
+
+void TestOpenTheme::openDroppedFile()
+{
+    QFETCH(QString, target);
+    const QString path = folder->file(QStringLiteral("dropped.txt"));
+    QVERIFY(writeFile(path, savedBytes(fileValues())));
+    EditorWindow *editor = app::show<EditorWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+
+    QWidget *widget = control(editor, target);
+    if (auto *list = qobject_cast<QComboBox *>(widget))
+        widget = list->lineEdit();
+    test::ModalAnswer answers;
+    dropFile(widget, path);
+    // The file opens once the drop has returned.
+    QCOMPARE(answers.boxes.size(), 0);
+    QTRY_COMPARE(answers.boxes.size(), 1);
+
+    compareFields(editor, fileValues());
+    QCOMPARE(answers.boxes[0].text, QStringLiteral("Read all 47 values from \"dropped.txt\"."));
+}
+
+void TestOpenTheme::missingKeysKeepTheirValues()
+{
+    // A theme without its colours of the right column, after an older one
+    // that has them all.
+    QByteArray last = savedBytes(fileValues());
+    const qsizetype from = last.indexOf("TABLE_HEADER");
+    last.remove(from, last.indexOf("\r\n\r\n", from) + 2 - from);
+    QVERIFY(writeFile(QStringLiteral("Theme.txt"), savedBytes(sameForAll(QStringLiteral("old"))) + last));
+    EditorWindow *editor = app::show<EditorWindow>();
+    fillAll(editor, QStringLiteral("kept"));
+
+    test::ModalAnswer answers;
+    editor->openTheme(QStringLiteral("Theme.txt"));
+
+    ThemeValues expected = fileValues();
+    for (int index = 18; index < Catalogue::colourCount; ++index)
+        expected[std::size_t(index)] = QStringLiteral("kept");
+    compareFields(editor, expected);
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].text,
+             QStringLiteral("Read 36 of the 47 values from \"Theme.txt\".\n\n"
+                            "The file holds 2 themes; the last one, from line 71 on, was read.\n\n"
+                            "Not in the theme, so left as they were: Table Header Background Color, "
+                            "Table Background Color, Table Alternate Color, Not Sharing Label Color, "
+                            "Search Filter Title Top Color, Search Filter Title Color, Search Grid Color, "
+                            "Search Panel Background Color 1, Search Panel Background Color 2, "
+                            "Search Private Ip Color, Search Result Speed Color."));
+}
+
+void TestOpenTheme::failuresChangeNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text"); // the start of the box's text; %1 is the path
+
+    const QString cannot = QStringLiteral("Cannot open \"%1\"");
+    QTest::newRow("missing") << "Theme.txt"
+                             << "none" << cannot + ".\r\nError 2\r\n";
+    QTest::newRow("folder") << "Theme.txt"
+                            << "folder" << cannot + ": it is a folder, not a file.";
+    QTest::newRow("over 64 MiB") << "Theme.txt"
+                                 << "64 MiB and one byte"
+                                 << cannot + ": at 67108865 bytes it is larger than the 64 MiB a theme file "
+                                             "may hold.";
+    // Read in full, then found to hold no key.
+    QTest::newRow("64 MiB without keys")
+        << "Theme.txt"
+        << "64 MiB"
+        << "\"Theme.txt\" holds none of the 47 theme keys. Nothing was changed.";
+    QTest::newRow("no key at all") << "notes.txt"
+                                   << "text"
+                                   << "\"notes.txt\" holds none of the 47 theme keys. Nothing was changed.";
+    QTest::newRow("last theme without keys")
+        << "Theme.txt"
+        << "empty last theme"
+        << "The last of the 2 themes in \"Theme.txt\", from line 71 on, holds none of the 47 theme keys. "
+           "Nothing was changed.";
+#ifdef Q_OS_UNIX
+    QTest::newRow("pipe") << "Theme.txt"
+                          << "pipe" << cannot + ": it is a device or a pipe, not a file.";
+    QTest::newRow("device") << "/dev/zero"
+                            << "" << cannot + ": it is a device or a pipe, not a file.";
+    // Root reads any file whatever its permissions; a read that fails takes
+    // its place.
+    if (::geteuid() == 0)
+        QTest::newRow("read fails") << "/proc/self/mem"
+                                    << "" << cannot + ".\r\nError 5\r\n";
+    else
+        QTest::newRow("no permission") << "Theme.txt"
+                                       << "unreadable" << cannot + ".\r\nError 13\r\n";
+#endif
+}
+
+void TestOpenTheme::failuresChangeNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(name));
+    } else if (kind.startsWith(QLatin1String("64 MiB"))) {
+        // Sparse: nothing is written but the length.
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(64 * 1024 * 1024 + (kind.endsWith(QLatin1String("byte")) ? 1 : 0)));
+    } else if (kind == QLatin1String("text")) {
+        QVERIFY(writeFile(name, "Shopping list\r\nPRIMARY_COLOR=#FF0000\r\n"));
+    } else if (kind == QLatin1String("empty last theme")) {
+        QVERIFY(writeFile(name, savedBytes(fileValues()) + "##############\r\n# Theme Created With x\r\n"));
+    }
+#ifdef Q_OS_UNIX
+    else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(qPrintable(name), 0600), 0);
+    } else if (kind == QLatin1String("unreadable")) {
+        QVERIFY(writeFile(name, savedBytes(fileValues())));
+        QVERIFY(QFile::setPermissions(name, QFileDevice::WriteOwner));
+    }
+#endif
+
+    EditorWindow *editor = app::show<EditorWindow>();
+    fillAll(editor, QStringLiteral("before"));
+    test::ModalAnswer answers;
+    editor->openTheme(name);
+
+    compareFields(editor, sameForAll(QStringLiteral("before")));
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].title, QStringLiteral("Error"));
+    QCOMPARE(answers.boxes[0].icon, QMessageBox::Critical);
+    const QString expected =
+        text.contains(QLatin1String("%1")) ? text.arg(QDir::toNativeSeparators(name)) : text;
+    QVERIFY2(answers.boxes[0].text.startsWith(expected), qPrintable(answers.boxes[0].text));
+}
+
+void TestOpenTheme::compiledTextLeftAlone()
+{
+    QVERIFY(writeFile(QStringLiteral("Theme.txt"), savedBytes(fileValues())));
+    EditorWindow *editor = app::show<EditorWindow>();
+    auto *themeText = app::window<ui::ThemeTextWindow>();
+    themeText->compile();
+    const QString compiled = themeText->themeText();
+    QVERIFY(compiled.contains(QStringLiteral("WINDOW_TITLE_FONT_NAME=georgia\r\n")));
+    QWidgetList shown;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            shown << window;
+
+    test::ModalAnswer answers;
+    editor->openTheme(QStringLiteral("Theme.txt"));
+
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(editor->text(Catalogue::fieldsInTextOrder()[position("WTFN")]),
+             QStringLiteral("Caf\u00E9 Sans"));
+    QCOMPARE(themeText->themeText(), compiled);
+    QWidgetList shownAfter;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            shownAfter << window;
+    QCOMPARE(shownAfter, shown);
+}
+
+QTEST_MAIN(TestOpenTheme)
+#include "tst_opentheme.moc"
