@@ -23,6 +23,12 @@ std::optional<OsError> appendToFile(const std::string &path, const std::string &
 // temporary file behind.
 std::optional<OsError> replaceFile(const std::string &path, const std::string &bytes);
 
+// Makes a write past the process's file size limit (ulimit -f) fail with an
+// error, which the writers above report and roll back, instead of ending the
+// process. Call once, first thing in main(). Does nothing where there is no
+// such limit.
+void letOversizeWritesFail();
+
 // The file's length in bytes, or the error that reading it gave.
 std::optional<std::int64_t> fileLength(const std::string &path, OsError *error = nullptr);
 

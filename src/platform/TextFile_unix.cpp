@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -97,6 +98,14 @@ std::optional<OsError> replaceFile(const std::string &path, const std::string &b
     if (failure)
         ::unlink(temporary.c_str());
     return failure;
+}
+
+void letOversizeWritesFail()
+{
+    // By default SIGXFSZ ends the process; ignored, the write returns EFBIG.
+    // Programs started from here inherit this, so that they too fail with an
+    // error they can report instead of vanishing.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 std::optional<std::int64_t> fileLength(const std::string &path, OsError *error)

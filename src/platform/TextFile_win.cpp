@@ -84,6 +84,11 @@ std::optional<OsError> replaceFile(const std::string &path, const std::string &b
     return failure;
 }
 
+void letOversizeWritesFail()
+{
+    // Windows has no file size limit that ends a process.
+}
+
 std::optional<std::int64_t> fileLength(const std::string &path, OsError *error)
 {
     WIN32_FILE_ATTRIBUTE_DATA data{};
