@@ -230,7 +230,7 @@ void TestSplashPreview::unreadableFileReported()
     const test::SeenBox &box = answers.boxes[0];
     QCOMPARE(box.title, QStringLiteral("Error"));
     QCOMPARE(box.icon, QMessageBox::Critical);
-    QVERIFY2(box.text.contains(QStringLiteral("Splash.gif")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("splash.gif")), qPrintable(box.text));
     QVERIFY2(box.text.contains(reason), qPrintable(box.text));
     // A reason follows the first line.
     QVERIFY2(box.text.section(QStringLiteral("\r\n"), 1).trimmed().size() > 0, qPrintable(box.text));

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -37,7 +38,10 @@ SplashPreview::SplashPreview(QWidget *parent)
 
 void SplashPreview::loadSplash()
 {
-    const QString name = QStringLiteral("Splash.gif");
+    // The name the chooser writes, matched as every reader and writer
+    // matches it; the message names the file that was tried.
+    const QString path = io::resolveCaseBlind(QStringLiteral("splash.gif"));
+    const QString name = QFileInfo(path).fileName();
     const auto fail = [this, &name](const QString &reason) {
         app::showError(this, QStringLiteral("The startup picture %1 in the same folder as this program "
                                             "cannot be shown.\r\n%2")
@@ -46,7 +50,7 @@ void SplashPreview::loadSplash()
 
     // Read whole first, so that a failure to read names the system's reason
     // apart from a file that holds no picture.
-    QFile file(io::resolveCaseBlind(name));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
     QByteArray bytes = file.readAll();
