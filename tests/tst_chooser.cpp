@@ -1,7 +1,9 @@
 #include "app/Windows.h"
 #include "platform/OsError.h"
 #include "platform/SystemColours.h"
+#include "platform/TextFile.h"
 #include "support/Controls.h"
+#include "support/FileFaults.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
 #include "ui/common/WindowStyle.h"
@@ -22,6 +24,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 using namespace tintwright;
 using test::control;
@@ -109,6 +112,8 @@ private Q_SLOTS:
     void existingFileReplaced();
     void failedWriteReported_data();
     void failedWriteReported();
+    void existingEntryRespected_data();
+    void existingEntryRespected();
     void navigationHidesBeforeShowing();
     void closeBoxDestroysPage_data();
     void closeBoxDestroysPage();
@@ -391,6 +396,89 @@ void TestChooser::failedWriteReported()
     // Nothing left behind beside the folder.
     QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("splash.gif")});
+}
+
+void TestChooser::existingEntryRespected_data()
+{
+    QTest::addColumn<QString>("target"); // what stands under splash.gif
+    QTest::addColumn<bool>("folderReadOnly");
+    QTest::addColumn<int>("limit");      // the file size limit in bytes; 0: none
+    QTest::addColumn<QString>("reason"); // empty: saved
+
+    const QString denied = QString::fromStdString(platform::osErrorText(EACCES));
+    const QString notRegular = QString::fromStdString(platform::notRegularFileError().description);
+    // Judged by the write bits, for root as well.
+    QTest::newRow("file without write bits") << "read-only file" << false << 0 << denied;
+    QTest::newRow("file without write bits in a folder without") << "read-only file" << true << 0 << denied;
+    QTest::newRow("no file, folder without write bits") << "nothing" << true << 0 << denied;
+    QTest::newRow("writable file, folder without write bits: written in place") << "file" << true << 0 << "";
+    QTest::newRow("written in place, stops part way: old bytes back")
+        << "file" << true << 64 * 1024 << QString::fromStdString(platform::osErrorText(EFBIG));
+    QTest::newRow("pipe") << "pipe" << false << 0 << notRegular;
+    QTest::newRow("link to a device") << "link to /dev/null" << false << 0 << notRegular;
+}
+
+void TestChooser::existingEntryRespected()
+{
+#if defined(Q_OS_UNIX)
+    QFETCH(QString, target);
+    QFETCH(bool, folderReadOnly);
+    QFETCH(int, limit);
+    QFETCH(QString, reason);
+
+    const QString path = folder->file(QStringLiteral("splash.gif"));
+    // Longer than the part a stopped write covers, shorter than the picture.
+    const QByteArray old = QByteArray(40000, 'o') + "end";
+    std::optional<test::NamedPipe> pipe;
+    std::optional<test::ModeChange> fileMode;
+    if (target.endsWith(QLatin1String("file"))) {
+        writeFile(path, old);
+        if (target == QLatin1String("read-only file"))
+            fileMode.emplace(path, 0444);
+    } else if (target == QLatin1String("pipe")) {
+        pipe.emplace(path, true);
+        QVERIFY(pipe->ready(true));
+    } else if (target == QLatin1String("link to /dev/null")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+    }
+    std::optional<test::ModeChange> folderMode;
+    if (folderReadOnly)
+        folderMode.emplace(folder->path(), 0555);
+    QVERIFY(!fileMode || fileMode->active());
+    QVERIFY(!folderMode || folderMode->active());
+    const auto listing = [this] {
+        return QDir(folder->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList entries = listing();
+    const QString entry = test::describeEntry(path);
+
+    QWidget *window = showPage(QStringLiteral("P1"));
+    test::ModalAnswer answers;
+    {
+        std::optional<test::FileSizeLimit> lowered;
+        if (limit)
+            QVERIFY(lowered.emplace(rlim_t(limit)).active());
+        QTest::mouseClick(box(window, QStringLiteral("Pic4")), Qt::LeftButton);
+    }
+    QCOMPARE(answers.boxes.size(), 1);
+    if (reason.isEmpty()) {
+        QCOMPARE(answers.boxes[0].title, QStringLiteral("Saved"));
+        QCOMPARE(QImage::fromData(readAll(path)).size(), QSize(375, 300));
+    } else {
+        QCOMPARE(answers.boxes[0].title, QStringLiteral("Error"));
+        QVERIFY2(answers.boxes[0].text.contains(reason), qPrintable(answers.boxes[0].text));
+        if (target.endsWith(QLatin1String("file")))
+            QCOMPARE(readAll(path), old);
+    }
+    if (pipe)
+        QCOMPARE(pipe->written(), QByteArray());
+    // The same entry, of the same kind and mode, and nothing beside it.
+    QCOMPARE(test::describeEntry(path), entry);
+    QCOMPARE(listing(), entries);
+#else
+    QSKIP("needs write bits and named pipes");
+#endif
 }
 
 void TestChooser::navigationHidesBeforeShowing()

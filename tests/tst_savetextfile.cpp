@@ -1,5 +1,7 @@
 #include "io/TextFileSaver.h"
 #include "platform/OsError.h"
+#include "platform/TextFile.h"
+#include "support/FileFaults.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
 
@@ -8,21 +10,22 @@
 #include <QTest>
 
 #include <cerrno>
-
-#if defined(Q_OS_UNIX)
-#include <csignal>
-#include <sys/resource.h>
-#endif
+#include <optional>
 
 using namespace tintwright;
 
 namespace {
 
 // The expected "Error" text for an error the system reports by this number.
+QString errorText(const platform::OsError &error)
+{
+    return QStringLiteral("Error %1\r\n").arg(error.number) +
+           QString::fromLocal8Bit(error.description.c_str());
+}
+
 QString errorText(int number)
 {
-    const std::string description = platform::osErrorText(number);
-    return QStringLiteral("Error %1\r\n").arg(number) + QString::fromLocal8Bit(description.c_str());
+    return errorText(platform::OsError{number, platform::osErrorText(number)});
 }
 
 QByteArray contentOf(const QString &path)
@@ -40,42 +43,9 @@ void writeFile(const QString &path, const QByteArray &content)
 
 QStringList entries(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                  QDir::Name);
 }
-
-#if defined(Q_OS_UNIX)
-// Lowers the largest file this process may write, with the signal that an
-// overlong write raises ignored so that the write fails with EFBIG instead.
-// Both are restored when the object goes, so the rest of the run can write.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_saved = getrlimit(RLIMIT_FSIZE, &m_previous) == 0;
-        rlimit lowered = m_previous;
-        lowered.rlim_cur = bytes;
-        m_active = m_saved && setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit()
-    {
-        if (m_saved)
-            setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_previous{};
-    bool m_saved = false;
-    bool m_active = false;
-    void (*m_handler)(int) = SIG_DFL;
-};
-#endif
 
 } // namespace
 
@@ -91,6 +61,8 @@ private Q_SLOTS:
     void failureLeavesFolderAlone();
     void failedWriteIsRolledBack_data();
     void failedWriteIsRolledBack();
+    void onlyWritableRegularFilesWritten_data();
+    void onlyWritableRegularFilesWritten();
     void fileExists_data();
     void fileExists();
 };
@@ -215,7 +187,7 @@ void TestSaveTextFile::failedWriteIsRolledBack()
     test::ModalAnswer answers;
     {
         // The write starts, then runs into the limit part way.
-        FileSizeLimit lowered{rlim_t(limit)};
+        test::FileSizeLimit lowered{rlim_t(limit)};
         QVERIFY(lowered.active());
         QVERIFY(!io::saveTextFile(text, QStringLiteral("Theme.txt")));
     }
@@ -235,6 +207,66 @@ void TestSaveTextFile::failedWriteIsRolledBack()
 #endif
 }
 
+void TestSaveTextFile::onlyWritableRegularFilesWritten_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("error");
+
+    const QString notRegular = errorText(platform::notRegularFileError());
+    const QString denied = errorText(EACCES);
+    // With a reader, a writer's open succeeds and its text vanishes into the
+    // pipe; without one, the open waits for a reader for good.
+    QTest::newRow("pipe with a reader") << "pipe with a reader" << notRegular;
+    QTest::newRow("pipe without a reader") << "pipe" << notRegular;
+    QTest::newRow("link to a device") << "link to /dev/null" << notRegular;
+    // Judged by the write bits, for root as well.
+    QTest::newRow("file without write bits") << "read-only file" << denied;
+    QTest::newRow("no file yet, folder without write bits") << "read-only folder" << denied;
+}
+
+void TestSaveTextFile::onlyWritableRegularFilesWritten()
+{
+#if defined(Q_OS_UNIX)
+    QFETCH(QString, target);
+    QFETCH(QString, error);
+    test::TestFolder folder;
+    const QString path = folder.file("Theme.txt");
+    std::optional<test::NamedPipe> pipe;
+    std::optional<test::ModeChange> mode;
+    if (target.startsWith(QLatin1String("pipe"))) {
+        const bool withReader = target.endsWith(QLatin1String("reader"));
+        pipe.emplace(path, withReader);
+        QVERIFY(pipe->ready(withReader));
+    } else if (target == QLatin1String("link to /dev/null")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+    } else if (target == QLatin1String("read-only file")) {
+        writeFile(path, "old\r\n");
+        mode.emplace(path, 0444);
+    } else {
+        mode.emplace(folder.path(), 0555);
+    }
+    QVERIFY(!mode || mode->active());
+    const QString before = test::describeEntry(path);
+    const QByteArray content = target == QLatin1String("read-only file") ? contentOf(path) : QByteArray();
+
+    test::ModalAnswer answers;
+    QVERIFY(!io::saveTextFile(QStringLiteral("text"), QStringLiteral("Theme.txt")));
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes.first().title, QStringLiteral("Error"));
+    QCOMPARE(answers.boxes.first().text, error);
+    QCOMPARE(answers.boxes.first().icon, QMessageBox::Critical);
+    QCOMPARE(test::describeEntry(path), before);
+    if (pipe)
+        QCOMPARE(pipe->written(), QByteArray());
+    if (!content.isEmpty())
+        QCOMPARE(contentOf(path), content);
+    QCOMPARE(entries(folder.path()),
+             before == QLatin1String("<nothing>") ? QStringList() : QStringList{"Theme.txt"});
+#else
+    QSKIP("needs named pipes and write bits");
+#endif
+}
+
 void TestSaveTextFile::fileExists_data()
 {
     QTest::addColumn<QString>("fileName");
@@ -244,6 +276,9 @@ void TestSaveTextFile::fileExists_data()
     QTest::newRow("file with content") << "Theme.txt" << true;
     QTest::newRow("other letter case") << "THEME.TXT" << true;
     QTest::newRow("folder") << "folder" << false;
+#if defined(Q_OS_UNIX)
+    QTest::newRow("pipe") << "pipe" << false;
+#endif
     QTest::newRow("in a missing folder") << "missing/Theme.txt" << false;
 }
 
@@ -255,6 +290,10 @@ void TestSaveTextFile::fileExists()
     writeFile(folder.file("empty.txt"), QByteArray());
     writeFile(folder.file("Theme.txt"), "text\r\n");
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+#if defined(Q_OS_UNIX)
+    test::NamedPipe pipe(folder.file("pipe"), false);
+    QVERIFY(pipe.ready(false));
+#endif
 
     test::ModalAnswer answers;
     QCOMPARE(io::fileExists(fileName), exists);

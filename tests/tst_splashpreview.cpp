@@ -1,5 +1,7 @@
 #include "app/Windows.h"
+#include "platform/TextFile.h"
 #include "support/Controls.h"
+#include "support/FileFaults.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
 #include "ui/startup/SplashPreview.h"
@@ -14,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace tintwright;
 using test::control;
@@ -138,13 +141,17 @@ void TestSplashPreview::sizesToPicture_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QImage>("picture");
+    QTest::addColumn<qint64>("length"); // the file padded with zeros to this length; 0: as is
 
     const QImage wide = pattern(QSize(375, 300));
     const QImage tall = pattern(QSize(373, 301));
-    QTest::newRow("bitmap 375 x 300") << "splash.gif" << bitmap(wide) << wide;
-    QTest::newRow("bitmap 373 x 301, name in other letter case") << "SPLASH.GIF" << bitmap(tall) << tall;
+    QTest::newRow("bitmap 375 x 300") << "splash.gif" << bitmap(wide) << wide << qint64(0);
+    QTest::newRow("bitmap 373 x 301, name in other letter case")
+        << "SPLASH.GIF" << bitmap(tall) << tall << qint64(0);
     QTest::newRow("GIF picture under that name")
-        << "Splash.gif" << resource(":/assets/pic1.gif") << QImage(":/assets/pic1.gif");
+        << "Splash.gif" << resource(":/assets/pic1.gif") << QImage(":/assets/pic1.gif") << qint64(0);
+    QTest::newRow("bitmap in a file of 64 MiB, the most that is read")
+        << "splash.gif" << bitmap(wide) << wide << (qint64(64) << 20);
 }
 
 void TestSplashPreview::sizesToPicture()
@@ -152,8 +159,11 @@ void TestSplashPreview::sizesToPicture()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, content);
     QFETCH(QImage, picture);
+    QFETCH(qint64, length);
 
     writeFile(folder->file(fileName), content);
+    if (length)
+        QVERIFY(QFile::resize(folder->file(fileName), length));
     test::ModalAnswer answers;
     SplashPreview *preview = openPreview();
     QVERIFY(preview);
@@ -198,6 +208,12 @@ void TestSplashPreview::unreadableFileReported_data()
     QTest::newRow("not a picture, window showing a picture") << "garbage" << true << "";
     QTest::newRow("bitmap header cut short, new window") << "truncated" << false << "";
     QTest::newRow("folder of that name, new window") << "folder" << false << "";
+    const QString notRegular = QString::fromStdString(platform::notRegularFileError().description);
+    // Read, a pipe waits for a writer for good, a device or a huge file
+    // fills the memory: none is read.
+    QTest::newRow("pipe, new window") << "pipe" << false << notRegular;
+    QTest::newRow("link to a device, window showing a picture") << "device" << true << notRegular;
+    QTest::newRow("one byte over 64 MiB, new window") << "huge" << false << "64 MiB";
 }
 
 void TestSplashPreview::unreadableFileReported()
@@ -213,6 +229,16 @@ void TestSplashPreview::unreadableFileReported()
         QVERIFY(openPreview());
         QVERIFY(QFile::remove(path));
     }
+#if defined(Q_OS_UNIX)
+    std::optional<test::NamedPipe> pipe;
+    if (fault == QLatin1String("pipe")) {
+        pipe.emplace(path, false);
+        QVERIFY(pipe->ready(false));
+    }
+#else
+    if (fault == QLatin1String("pipe") || fault == QLatin1String("device"))
+        QSKIP("needs named pipes and devices");
+#endif
     if (fault == QLatin1String("empty"))
         writeFile(path, QByteArray());
     else if (fault == QLatin1String("garbage"))
@@ -221,6 +247,13 @@ void TestSplashPreview::unreadableFileReported()
         writeFile(path, bitmap(pattern(QSize(375, 300))).left(20));
     else if (fault == QLatin1String("folder"))
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("splash.gif")));
+    else if (fault == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else if (fault == QLatin1String("huge")) {
+        // A picture at its start, so that only the size can be the reason.
+        writeFile(path, bitmap(pattern(QSize(375, 300))));
+        QVERIFY(QFile::resize(path, (qint64(64) << 20) + 1));
+    }
 
     test::ModalAnswer answers;
     SplashPreview *preview = openPreview();
@@ -230,7 +263,7 @@ void TestSplashPreview::unreadableFileReported()
     const test::SeenBox &box = answers.boxes[0];
     QCOMPARE(box.title, QStringLiteral("Error"));
     QCOMPARE(box.icon, QMessageBox::Critical);
-    QVERIFY2(box.text.contains(QStringLiteral("Splash.gif")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("splash.gif")), qPrintable(box.text));
     QVERIFY2(box.text.contains(reason), qPrintable(box.text));
     // A reason follows the first line.
     QVERIFY2(box.text.section(QStringLiteral("\r\n"), 1).trimmed().size() > 0, qPrintable(box.text));

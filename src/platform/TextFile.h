@@ -1,7 +1,10 @@
-// Writing and reading the bytes of a file with the operating system's own
-// calls, so that a failure carries the system's number and text, and so that
-// a failed write leaves the file as it was. Plain C++ so that the Windows side
-// builds without Qt. Paths are UTF-8.
+// Writing and reading files with the operating system's own calls, so that
+// a failure carries the system's number and text, and so that a failed write
+// leaves the file as it was. Only regular files are written or read: a
+// device, pipe or socket under the name is refused before anything waits on
+// it. A file or folder without write permission is respected, as its write
+// bits say, even by a process that could write past them (root). Plain C++
+// so that the Windows side builds without Qt. Paths are UTF-8.
 #pragma once
 
 #include "platform/OsError.h"
@@ -20,10 +23,27 @@ std::optional<OsError> appendToFile(const std::string &path, const std::string &
 // Makes the file hold exactly `bytes`, creating it when missing or replacing
 // it whole. The bytes go to a new file beside it first, which then takes the
 // name, so that a failed write leaves any previous file untouched and no
-// temporary file behind.
+// temporary file behind. When the folder takes no new file but the existing
+// file may be written, the file is overwritten in place instead.
 std::optional<OsError> replaceFile(const std::string &path, const std::string &bytes);
 
-// The file's length in bytes, or the error that reading it gave.
+// Makes the existing file hold exactly `bytes`, written in place: the file
+// keeps its identity, owner and mode. When writing fails part way, its old
+// bytes are put back.
+std::optional<OsError> overwriteFile(const std::string &path, const std::string &bytes);
+
+// The whole content of a regular file of at most `maxBytes` bytes. Anything
+// else under the name, or a longer file, is refused before a byte is read.
+std::optional<std::string> readRegularFile(const std::string &path, std::int64_t maxBytes,
+                                           OsError *error = nullptr);
+
+// Makes a write past the process's file size limit (ulimit -f) fail with an
+// error, which the writers above report and roll back, instead of ending the
+// process. Call once, first thing in main(). Does nothing where there is no
+// such limit.
+void letOversizeWritesFail();
+
+// The length in bytes of a regular file, or the error that reading it gave.
 std::optional<std::int64_t> fileLength(const std::string &path, OsError *error = nullptr);
 
 // The whole of a file, read only when it is a regular file of at most
@@ -38,5 +58,11 @@ struct FileContent
     std::int64_t length = 0; // TooLarge: the length found
 };
 FileContent readWholeFile(const std::string &path, std::int64_t maxBytes);
+
+// The refusals that the system has no error of its own for, each with the
+// system's number nearest in meaning and a plain description.
+OsError folderError();
+OsError notRegularFileError();
+OsError fileTooLargeError();
 
 } // namespace tintwright::platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,11 +12,21 @@
 namespace tintwright::platform {
 namespace {
 
-std::optional<OsError> writeAll(int fd, const std::string &bytes)
+OsError errorOf(int number)
+{
+    return {number, osErrorText(number)};
+}
+
+// Writes all of `bytes` at `offset`, or at the end of the file (O_APPEND)
+// when `offset` is negative.
+std::optional<OsError> writeAll(int fd, const std::string &bytes, off_t offset = -1)
 {
     std::size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t result = ::write(fd, bytes.data() + written, bytes.size() - written);
+        const char *from = bytes.data() + written;
+        const std::size_t count = bytes.size() - written;
+        const ssize_t result = offset < 0 ? ::write(fd, from, count)
+                                          : ::pwrite(fd, from, count, offset + static_cast<off_t>(written));
         if (result >= 0)
             written += static_cast<std::size_t>(result);
         else if (errno != EINTR)
@@ -24,20 +35,124 @@ std::optional<OsError> writeAll(int fd, const std::string &bytes)
     return std::nullopt;
 }
 
+// Reads up to `count` bytes from `offset` on, fewer at the end of the file.
+std::optional<OsError> readAll(int fd, std::string &bytes, std::size_t count, off_t offset)
+{
+    bytes.assign(count, '\0');
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t result =
+            ::pread(fd, bytes.data() + done, count - done, offset + static_cast<off_t>(done));
+        if (result == 0)
+            break;
+        if (result > 0)
+            done += static_cast<std::size_t>(result);
+        else if (errno != EINTR)
+            return lastOsError();
+    }
+    bytes.resize(done);
+    return std::nullopt;
+}
+
+// Write permission as the write bits give it. Root may write past them, but
+// a file or folder that the user made read-only is respected all the same.
+bool writableByBits(const std::string &path, const struct stat &info)
+{
+    if (::geteuid() == 0)
+        return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+std::string folderOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// What may be done to an existing entry before it is opened for writing: an
+// error for a folder, for anything but a regular file, and for a file
+// without write bits. Nothing for a missing entry; the system's error when
+// it cannot be looked at.
+std::optional<OsError> checkWritable(const std::string &path, bool &exists)
+{
+    struct stat info
+    {
+    };
+    exists = ::stat(path.c_str(), &info) == 0;
+    if (!exists)
+        return errno == ENOENT ? std::nullopt : std::optional<OsError>(lastOsError());
+    if (S_ISDIR(info.st_mode))
+        return errorOf(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return notRegularFileError();
+    if (!writableByBits(path, info))
+        return errorOf(EACCES);
+    return std::nullopt;
+}
+
+// False when the folder of `path` exists and its write bits refuse new
+// files. A folder that cannot be looked at is left to the call that creates
+// the file, which reports why.
+bool folderTakesNewFiles(const std::string &path)
+{
+    const std::string folder = folderOf(path);
+    struct stat info
+    {
+    };
+    return ::stat(folder.c_str(), &info) != 0 || writableByBits(folder, info);
+}
+
+// Opens without waiting (a FIFO that slipped in after the checks would
+// block an ordinary open) and makes sure that what was opened is a regular
+// file; the descriptor is blocking again afterwards.
+int openRegular(const std::string &path, int flags, mode_t mode, OsError &error)
+{
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
+    if (fd < 0) {
+        error = lastOsError();
+        return -1;
+    }
+    struct stat info
+    {
+    };
+    const bool looked = ::fstat(fd, &info) == 0;
+    if (!looked || !S_ISREG(info.st_mode)) {
+        if (!looked)
+            error = lastOsError();
+        else
+            error = S_ISDIR(info.st_mode) ? errorOf(EISDIR) : notRegularFileError();
+        ::close(fd);
+        return -1;
+    }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status != -1)
+        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    return fd;
+}
+
 } // namespace
 
 std::optional<OsError> appendToFile(const std::string &path, const std::string &bytes)
 {
+    bool exists = false;
+    if (auto refused = checkWritable(path, exists))
+        return refused;
+    if (!exists && !folderTakesNewFiles(path))
+        return errorOf(EACCES);
+
     // O_EXCL first, to know whether this call creates the file and so must
     // remove it again on failure.
+    OsError openError;
     bool created = true;
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) {
+    int fd = openRegular(path, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666, openError);
+    if (fd < 0 && openError.number == EEXIST) {
         created = false;
-        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        fd = openRegular(path, O_WRONLY | O_APPEND, 0, openError);
     }
     if (fd < 0)
-        return lastOsError();
+        return openError;
 
     struct stat before
     {
@@ -48,15 +163,7 @@ std::optional<OsError> appendToFile(const std::string &path, const std::string &
         return error;
     }
 
-    std::optional<OsError> failure;
-    std::size_t written = 0;
-    while (!failure && written < bytes.size()) {
-        const ssize_t result = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (result >= 0)
-            written += static_cast<std::size_t>(result);
-        else if (errno != EINTR)
-            failure = lastOsError();
-    }
+    std::optional<OsError> failure = writeAll(fd, bytes);
     if (::close(fd) != 0 && !failure)
         failure = lastOsError();
     if (failure) {
@@ -74,6 +181,12 @@ std::optional<OsError> appendToFile(const std::string &path, const std::string &
 
 std::optional<OsError> replaceFile(const std::string &path, const std::string &bytes)
 {
+    bool exists = false;
+    if (auto refused = checkWritable(path, exists))
+        return refused;
+    if (!folderTakesNewFiles(path))
+        return exists ? overwriteFile(path, bytes) : errorOf(EACCES);
+
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -85,8 +198,13 @@ std::optional<OsError> replaceFile(const std::string &path, const std::string &b
     for (int attempt = 0; fd < 0; ++attempt) {
         temporary = folder + ".~" + name + "." + std::to_string(::getpid()) + "." + std::to_string(attempt);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt >= 100))
-            return lastOsError();
+        if (fd >= 0 || (errno == EEXIST && attempt < 100))
+            continue;
+        // A folder that refuses new files for reasons beyond its mode (an
+        // access list, say) still lets the file itself be written.
+        if (exists && (errno == EACCES || errno == EPERM))
+            return overwriteFile(path, bytes);
+        return lastOsError();
     }
 
     std::optional<OsError> failure = writeAll(fd, bytes);
@@ -101,6 +219,59 @@ std::optional<OsError> replaceFile(const std::string &path, const std::string &b
     return failure;
 }
 
+std::optional<OsError> overwriteFile(const std::string &path, const std::string &bytes)
+{
+    bool exists = false;
+    if (auto refused = checkWritable(path, exists))
+        return refused;
+    OsError openError;
+    const int fd = openRegular(path, O_RDWR, 0, openError);
+    if (fd < 0)
+        return openError;
+
+    // Only the part that the new bytes cover can change before the end.
+    struct stat before
+    {
+    };
+    std::string old;
+    std::optional<OsError> failure;
+    if (::fstat(fd, &before) != 0)
+        failure = lastOsError();
+    else
+        failure = readAll(fd, old,
+                          std::min<std::size_t>(static_cast<std::size_t>(before.st_size), bytes.size()), 0);
+    if (failure) {
+        ::close(fd);
+        return failure;
+    }
+
+    // Cut last, once the new bytes are safely down: what it cuts cannot be
+    // put back.
+    failure = writeAll(fd, bytes, 0);
+    if (!failure && ::fsync(fd) != 0)
+        failure = lastOsError();
+    if (!failure && static_cast<off_t>(bytes.size()) < before.st_size &&
+        ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        failure = lastOsError();
+    if (failure) {
+        // The old bytes fit where they were; if even this fails, the write
+        // error is still the one to report.
+        [[maybe_unused]] const auto restored = writeAll(fd, old, 0);
+        [[maybe_unused]] const int truncated = ::ftruncate(fd, before.st_size);
+    }
+    if (::close(fd) != 0 && !failure)
+        failure = lastOsError();
+    return failure;
+}
+
+void letOversizeWritesFail()
+{
+    // By default SIGXFSZ ends the process; ignored, the write returns EFBIG.
+    // Programs started from here inherit this, so that they too fail with an
+    // error they can report instead of vanishing.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 std::optional<std::int64_t> fileLength(const std::string &path, OsError *error)
 {
     struct stat info
@@ -111,9 +282,9 @@ std::optional<std::int64_t> fileLength(const std::string &path, OsError *error)
             *error = lastOsError();
         return std::nullopt;
     }
-    if (S_ISDIR(info.st_mode)) {
+    if (!S_ISREG(info.st_mode)) {
         if (error)
-            *error = {EISDIR, osErrorText(EISDIR)};
+            *error = S_ISDIR(info.st_mode) ? errorOf(EISDIR) : notRegularFileError();
         return std::nullopt;
     }
     return static_cast<std::int64_t>(info.st_size);
@@ -196,6 +367,21 @@ FileContent readWholeFile(const std::string &path, std::int64_t maxBytes)
         content.bytes = std::move(bytes);
     }
     return content;
+}
+
+OsError folderError()
+{
+    return errorOf(EISDIR);
+}
+
+OsError notRegularFileError()
+{
+    return {EINVAL, "Not a regular file, but a device, pipe or socket"};
+}
+
+OsError fileTooLargeError()
+{
+    return errorOf(EFBIG);
 }
 
 } // namespace tintwright::platform

@@ -9,7 +9,91 @@
 #include <windows.h>
 
 namespace tintwright::platform {
-namespace {} // namespace
+namespace {
+
+OsError errorOf(DWORD number)
+{
+    return {static_cast<int>(number), osErrorText(static_cast<int>(number))};
+}
+
+// Writes all of `bytes` at the file pointer.
+std::optional<OsError> writeAll(HANDLE file, const std::string &bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        DWORD chunk = 0;
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 30));
+        if (!WriteFile(file, bytes.data() + written, wanted, &chunk, nullptr))
+            return lastOsError();
+        written += chunk;
+    }
+    return std::nullopt;
+}
+
+// Reads up to `count` bytes from the file pointer on, fewer at the end.
+std::optional<OsError> readAll(HANDLE file, std::string &bytes, std::size_t count)
+{
+    bytes.assign(count, '\0');
+    std::size_t done = 0;
+    while (done < count) {
+        DWORD chunk = 0;
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
+        if (!ReadFile(file, bytes.data() + done, wanted, &chunk, nullptr))
+            return lastOsError();
+        if (chunk == 0)
+            break;
+        done += chunk;
+    }
+    bytes.resize(done);
+    return std::nullopt;
+}
+
+bool moveTo(HANDLE file, std::int64_t offset)
+{
+    LARGE_INTEGER position{};
+    position.QuadPart = offset;
+    return SetFilePointerEx(file, position, nullptr, FILE_BEGIN) != 0;
+}
+
+// A handle on a device or pipe is not a file: it is let go unused.
+std::optional<OsError> refuseUnlessDisk(HANDLE file)
+{
+    if (GetFileType(file) == FILE_TYPE_DISK)
+        return std::nullopt;
+    CloseHandle(file);
+    return notRegularFileError();
+}
+
+// What may be done to an existing entry before it is written: an error for
+// anything that is not a file on a disk, a folder and a read-only file.
+// Nothing for a missing entry.
+std::optional<OsError> checkWritable(const std::wstring &name, bool &exists)
+{
+    // Opened for its attributes only, which reads and writes nothing; a
+    // device or pipe has no file attributes to ask for by name.
+    HANDLE file = CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    exists = file != INVALID_HANDLE_VALUE;
+    if (!exists) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND ? std::nullopt : std::optional<OsError>(errorOf(error));
+    }
+    if (auto refused = refuseUnlessDisk(file))
+        return refused;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = GetFileInformationByHandle(file, &information);
+    const OsError error = known ? OsError{} : lastOsError();
+    CloseHandle(file);
+    if (!known)
+        return error;
+    // What opening a folder or a read-only file for writing reports.
+    if (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))
+        return errorOf(ERROR_ACCESS_DENIED);
+    return std::nullopt;
+}
+
+} // namespace
 
 std::optional<OsError> appendToFile(const std::string &path, const std::string &bytes)
 {
@@ -19,19 +103,15 @@ std::optional<OsError> appendToFile(const std::string &path, const std::string &
     if (file == INVALID_HANDLE_VALUE)
         return lastOsError();
     const bool created = GetLastError() != ERROR_ALREADY_EXISTS;
+    if (auto refused = refuseUnlessDisk(file))
+        return refused;
 
     LARGE_INTEGER before{};
     std::optional<OsError> failure;
     if (!GetFileSizeEx(file, &before) || !SetFilePointerEx(file, before, nullptr, FILE_BEGIN))
         failure = lastOsError();
-    std::size_t written = 0;
-    while (!failure && written < bytes.size()) {
-        DWORD chunk = 0;
-        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 30));
-        if (!WriteFile(file, bytes.data() + written, wanted, &chunk, nullptr))
-            failure = lastOsError();
-        written += chunk;
-    }
+    if (!failure)
+        failure = writeAll(file, bytes);
     if (failure && !created) {
         // Leave no cut-off text behind: the next append would follow it.
         SetFilePointerEx(file, before, nullptr, FILE_BEGIN);
@@ -47,6 +127,9 @@ std::optional<OsError> appendToFile(const std::string &path, const std::string &
 std::optional<OsError> replaceFile(const std::string &path, const std::string &bytes)
 {
     const std::wstring target = widen(path);
+    bool exists = false;
+    if (auto refused = checkWritable(target, exists))
+        return refused;
     const std::size_t slash = target.find_last_of(L"\\/");
     const std::wstring folder = slash == std::wstring::npos ? std::wstring() : target.substr(0, slash + 1);
     const std::wstring name = slash == std::wstring::npos ? target : target.substr(slash + 1);
@@ -60,19 +143,19 @@ std::optional<OsError> replaceFile(const std::string &path, const std::string &b
                     std::to_wstring(attempt);
         file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                            nullptr);
-        if (file == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || attempt >= 100))
-            return lastOsError();
+        if (file != INVALID_HANDLE_VALUE)
+            break;
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_EXISTS && attempt < 100)
+            continue;
+        // A folder whose access list takes no new file may still let the
+        // file itself be written.
+        if (exists && error == ERROR_ACCESS_DENIED)
+            return overwriteFile(path, bytes);
+        return errorOf(error);
     }
 
-    std::optional<OsError> failure;
-    std::size_t written = 0;
-    while (!failure && written < bytes.size()) {
-        DWORD chunk = 0;
-        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 30));
-        if (!WriteFile(file, bytes.data() + written, wanted, &chunk, nullptr))
-            failure = lastOsError();
-        written += chunk;
-    }
+    std::optional<OsError> failure = writeAll(file, bytes);
     if (!failure && !FlushFileBuffers(file))
         failure = lastOsError();
     if (!CloseHandle(file) && !failure)
@@ -83,6 +166,61 @@ std::optional<OsError> replaceFile(const std::string &path, const std::string &b
     if (failure)
         DeleteFileW(temporary.c_str());
     return failure;
+}
+
+std::optional<OsError> overwriteFile(const std::string &path, const std::string &bytes)
+{
+    const std::wstring name = widen(path);
+    bool exists = false;
+    if (auto refused = checkWritable(name, exists))
+        return refused;
+    HANDLE file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return lastOsError();
+    if (auto refused = refuseUnlessDisk(file))
+        return refused;
+
+    // Only the part that the new bytes cover can change before the end.
+    LARGE_INTEGER before{};
+    std::string old;
+    std::optional<OsError> failure;
+    if (!GetFileSizeEx(file, &before))
+        failure = lastOsError();
+    else
+        failure = readAll(file, old,
+                          std::min<std::size_t>(static_cast<std::size_t>(before.QuadPart), bytes.size()));
+    if (failure) {
+        CloseHandle(file);
+        return failure;
+    }
+
+    if (!moveTo(file, 0))
+        failure = lastOsError();
+    if (!failure)
+        failure = writeAll(file, bytes);
+    // Cut last, once the new bytes are safely down: what it cuts cannot be
+    // put back.
+    if (!failure && !FlushFileBuffers(file))
+        failure = lastOsError();
+    if (!failure && static_cast<std::int64_t>(bytes.size()) < before.QuadPart && !SetEndOfFile(file))
+        failure = lastOsError();
+    if (failure) {
+        // The old bytes fit where they were; if even this fails, the write
+        // error is still the one to report.
+        if (moveTo(file, 0))
+            writeAll(file, old);
+        if (moveTo(file, before.QuadPart))
+            SetEndOfFile(file);
+    }
+    if (!CloseHandle(file) && !failure)
+        failure = lastOsError();
+    return failure;
+}
+
+void letOversizeWritesFail()
+{
+    // Windows has no file size limit that ends a process.
 }
 
 std::optional<std::int64_t> fileLength(const std::string &path, OsError *error)
@@ -159,6 +297,22 @@ FileContent readWholeFile(const std::string &path, std::int64_t maxBytes)
     }
     CloseHandle(file);
     return content;
+}
+
+OsError folderError()
+{
+    return errorOf(ERROR_ACCESS_DENIED);
+}
+
+OsError notRegularFileError()
+{
+    return {ERROR_INVALID_PARAMETER, "Not a regular file, but a device or pipe"};
+}
+
+OsError fileTooLargeError()
+{
+    // The system's own text for this number speaks of saving.
+    return {ERROR_FILE_TOO_LARGE, "File too large"};
 }
 
 } // namespace tintwright::platform

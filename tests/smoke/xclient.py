@@ -7,6 +7,7 @@ Usage:
   xclient.py size WINDOW             print "WIDTH HEIGHT"
   xclient.py close WINDOW            send WM_DELETE_WINDOW, as a close box does
   xclient.py titles                  print the titles of all mapped top-level windows
+  xclient.py wait-popup SECONDS      wait until a popup (an open menu) is on screen
 """
 import sys
 import time
@@ -26,6 +27,17 @@ def mapped_windows(d):
         yield window, title
 
 
+def popup_open(d):
+    for window in d.screen().root.query_tree().children:
+        try:
+            attributes = window.get_attributes()
+        except Exception:  # the window went away meanwhile
+            continue
+        if attributes.map_state == X.IsViewable and attributes.override_redirect:
+            return True
+    return False
+
+
 def main():
     d = display.Display()
     command = sys.argv[1]
@@ -36,6 +48,13 @@ def main():
                 if name == title:
                     print(window.id)
                     return 0
+            time.sleep(0.1)
+        return 1
+    if command == "wait-popup":
+        deadline = time.monotonic() + float(sys.argv[2])
+        while time.monotonic() < deadline:
+            if popup_open(d):
+                return 0
             time.sleep(0.1)
         return 1
     if command == "titles":

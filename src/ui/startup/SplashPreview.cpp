@@ -2,15 +2,23 @@
 
 #include "app/Message.h"
 #include "io/FileNames.h"
+#include "io/TextAppend.h"
+#include "platform/TextFile.h"
 #include "ui/common/WindowStyle.h"
 
 #include <QBuffer>
-#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
 namespace tintwright::ui {
+namespace {
+
+// The chooser writes about 330 KB; far more than any startup picture needs.
+constexpr std::int64_t largestPicture = std::int64_t(64) << 20;
+
+} // namespace
 
 SplashPreview::SplashPreview(QWidget *parent)
     // A tool window: no taskbar entry; frameless: no border or title bar.
@@ -37,7 +45,10 @@ SplashPreview::SplashPreview(QWidget *parent)
 
 void SplashPreview::loadSplash()
 {
-    const QString name = QStringLiteral("Splash.gif");
+    // The name the chooser writes, matched as every reader and writer
+    // matches it; the message names the file that was tried.
+    const QString path = io::resolveCaseBlind(QStringLiteral("splash.gif"));
+    const QString name = QFileInfo(path).fileName();
     const auto fail = [this, &name](const QString &reason) {
         app::showError(this, QStringLiteral("The startup picture %1 in the same folder as this program "
                                             "cannot be shown.\r\n%2")
@@ -45,13 +56,20 @@ void SplashPreview::loadSplash()
     };
 
     // Read whole first, so that a failure to read names the system's reason
-    // apart from a file that holds no picture.
-    QFile file(io::resolveCaseBlind(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
+    // apart from a file that holds no picture. Only a regular file of a
+    // picture's size is read: a pipe would hang the window, a device or a
+    // huge file would fill the memory.
+    platform::OsError error;
+    const std::optional<std::string> content =
+        platform::readRegularFile(io::nativePath(path), largestPicture, &error);
+    if (!content) {
+        QString reason = io::describe(error);
+        if (error.number == platform::fileTooLargeError().number)
+            reason +=
+                QStringLiteral(": the preview shows pictures of up to %1 MiB.").arg(largestPicture >> 20);
+        return fail(reason);
+    }
+    QByteArray bytes = QByteArray::fromStdString(*content);
     if (bytes.isEmpty())
         return fail(QStringLiteral("The file is empty."));
 

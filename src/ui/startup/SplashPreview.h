@@ -1,5 +1,5 @@
 // The preview of the chosen startup picture: a bare window exactly the size
-// of the picture in "Splash.gif" (the label "E"), with a small "X" button to close it.
+// of the picture in "splash.gif" (the label "E"), with a small "X" button to close it.
 #pragma once
 
 #include "ui/common/CommandButton.h"
@@ -17,7 +17,7 @@ class SplashPreview : public QWidget
 public:
     explicit SplashPreview(QWidget *parent = nullptr);
 
-    // Loads "Splash.gif" from the current folder into E and sizes the window
+    // Loads "splash.gif" (matched case-blind) from the current folder into E and sizes the window
     // to it, top left corner kept. When the file cannot be read or holds no
     // picture, the window stays as it was and the user is told why.
     void loadSplash();
