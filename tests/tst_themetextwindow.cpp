@@ -49,6 +49,27 @@ QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// Counts the key presses that reach a widget itself, from its children
+// included.
+class KeyCounter : public QObject
+{
+public:
+    explicit KeyCounter(QObject *watched)
+        : QObject(watched)
+    {
+        watched->installEventFilter(this);
+    }
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            ++presses;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestThemeTextWindow : public QObject
@@ -263,8 +284,25 @@ void TestThemeTextWindow::enterKey_data()
         << false << "window" << int(Qt::Key_A) << none << QByteArray() << true;
     QTest::newRow("Enter on the focused Go presses it")
         << false << "Go" << int(Qt::Key_Return) << none << initialTheme("1.0") << false;
+    const QByteArray newLine = "\r\n" + initialTheme("1.0");
     QTest::newRow("Enter in C is a new line")
-        << true << "C" << int(Qt::Key_Return) << none << "\r\n" + initialTheme("1.0") << false;
+        << true << "C" << int(Qt::Key_Return) << none << newLine << false;
+    QTest::newRow("Ctrl+Enter in C is a new line")
+        << true << "C" << int(Qt::Key_Return) << int(Qt::ControlModifier) << newLine << false;
+    QTest::newRow("Alt+Enter in C is a new line")
+        << true << "C" << int(Qt::Key_Return) << int(Qt::AltModifier) << newLine << false;
+    QTest::newRow("Meta+Enter in C is a new line")
+        << true << "C" << int(Qt::Key_Return) << int(Qt::MetaModifier) << newLine << false;
+    QTest::newRow("Ctrl+Shift+Enter in C is a new line")
+        << true << "C" << int(Qt::Key_Return) << int(Qt::ControlModifier | Qt::ShiftModifier) << newLine
+        << false;
+    QTest::newRow("keypad Enter with Ctrl in C is a new line")
+        << true << "C" << int(Qt::Key_Enter) << int(Qt::KeypadModifier | Qt::ControlModifier) << newLine
+        << false;
+    QTest::newRow("Escape in C stays in C")
+        << true << "C" << int(Qt::Key_Escape) << none << initialTheme("1.0") << false;
+    QTest::newRow("F5 with Alt in C stays in C")
+        << true << "C" << int(Qt::Key_F5) << int(Qt::AltModifier) << initialTheme("1.0") << false;
     QTest::newRow("Enter on the window after Compile. rebuilds")
         << true << "window" << int(Qt::Key_Return) << none << initialTheme("1.2") << false;
 }
@@ -290,11 +328,19 @@ void TestThemeTextWindow::enterKey()
     }
 
     // Delivered as the system delivers it: to whatever has the keyboard.
+    const KeyCounter window(compile);
     QTest::keyClick(compile->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->isVisible(), !expected.isEmpty());
     QCOMPARE(compile->themeText().toLocal8Bit(), expected);
     QCOMPARE(control<QPushButton>(compile, QStringLiteral("Go"))->isVisible(), goVisible);
+    if (focus == QLatin1String("C")) {
+        // Nothing typed in C reaches the window, whatever the modifiers, and
+        // the edit can be taken back.
+        QCOMPARE(window.presses, 0);
+        QTest::keyClick(compile->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(compile->themeText().toLocal8Bit(), initialTheme("1.0"));
+    }
 }
 
 void TestThemeTextWindow::createTheme_data()
