@@ -10,6 +10,7 @@
 #include "ui/themetext/ThemeTextWindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -70,6 +71,12 @@ protected:
     }
 };
 
+void paste(QPlainTextEdit *box, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    box->paste();
+}
+
 } // namespace
 
 class TestThemeTextWindow : public QObject
@@ -89,6 +96,8 @@ private Q_SLOTS:
     void enterKey();
     void createTheme_data();
     void createTheme();
+    void lineBreaksAndSpacesReachTheFile_data();
+    void lineBreaksAndSpacesReachTheFile();
     void failedSaveShowsOnlySaverMessage();
     void exitEndsWithoutQuestion();
     void closeBox_data();
@@ -387,6 +396,50 @@ void TestThemeTextWindow::createTheme()
     }
     QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->toPlainText(), shown);
     QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->isVisible(), compiled);
+}
+
+void TestThemeTextWindow::lineBreaksAndSpacesReachTheFile_data()
+{
+    // Each step pastes its text, or types Enter or Shift+Enter.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("no-break space stays one")
+        << QStringList{QStringLiteral("a\u00A0b")} << QByteArray("a\xA0\x62\r\n");
+    QTest::newRow("Enter and Shift+Enter")
+        << QStringList{"a", "<Enter>", "b", "<Shift+Enter>", "c"} << QByteArray("a\r\nb\r\nc\r\n");
+    QTest::newRow("pasted CR LF, CR, LF and separators")
+        << QStringList{QStringLiteral("1\r\n2\r3\n4\u20285\u20296")}
+        << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
+    QTest::newRow("tabs and spaces as they are") << QStringList{"\ta  b \t"} << QByteArray("\ta  b \t\r\n");
+}
+
+void TestThemeTextWindow::lineBreaksAndSpacesReachTheFile()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, expected);
+    ThemeTextWindow *compile = showActive();
+    QTest::mouseClick(control<QPushButton>(compile, QStringLiteral("Go")), Qt::LeftButton);
+    auto *box = control<QPlainTextEdit>(compile, QStringLiteral("C"));
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    for (const QString &step : steps) {
+        if (step == QLatin1String("<Enter>"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (step == QLatin1String("<Shift+Enter>"))
+            QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+        else
+            paste(box, step);
+    }
+    const QString shown = box->document()->toRawText();
+
+    test::ModalAnswer answers;
+    control<QAction>(compile, QStringLiteral("FlSave"))->trigger();
+
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes.first().title, QStringLiteral("File Saved"));
+    QCOMPARE(contentOf(folder->file(QStringLiteral("Theme.txt"))), expected);
+    QCOMPARE(box->document()->toRawText(), shown);
 }
 
 void TestThemeTextWindow::failedSaveShowsOnlySaverMessage()

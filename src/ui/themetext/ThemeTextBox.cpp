@@ -3,10 +3,24 @@
 #include <QKeyEvent>
 
 namespace tintwright::ui {
+namespace {
+
+const QString lineEnd = QStringLiteral("\r\n");
+
+} // namespace
 
 ThemeTextBox::ThemeTextBox(QWidget *parent)
     : QPlainTextEdit(parent)
 {}
+
+QString ThemeTextBox::fileText() const
+{
+    // The raw text: toPlainText() would also turn U+00A0 into a space.
+    QString text = document()->toRawText();
+    text.replace(QChar(QChar::ParagraphSeparator), lineEnd);
+    text.replace(QChar(QChar::LineSeparator), lineEnd);
+    return text;
+}
 
 void ThemeTextBox::keyPressEvent(QKeyEvent *event)
 {

@@ -1,5 +1,5 @@
 // The theme text window's text box C: a plain multi-line box that keeps
-// every key typed into it.
+// every key typed into it and gives the savers its text as the file gets it.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -12,6 +12,11 @@ class ThemeTextBox : public QPlainTextEdit
 
 public:
     explicit ThemeTextBox(QWidget *parent = nullptr);
+
+    // The text with every line break that the box shows (a new paragraph, or
+    // the line separator that Shift+Enter inserts) as CR LF, and every other
+    // character as it is.
+    QString fileText() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

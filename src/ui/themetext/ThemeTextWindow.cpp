@@ -94,10 +94,7 @@ void ThemeTextWindow::buildMenus()
 
 QString ThemeTextWindow::themeText() const
 {
-    // The text box keeps bare line feeds; files get CR LF.
-    QString text = m_text->toPlainText();
-    text.replace(lineFeed, lineEnd);
-    return text;
+    return m_text->fileText();
 }
 
 void ThemeTextWindow::fillThemeText(const QString &versionText)
