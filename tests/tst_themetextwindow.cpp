@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 using namespace tintwright;
 using test::control;
@@ -98,6 +99,8 @@ private Q_SLOTS:
     void createTheme();
     void lineBreaksAndSpacesReachTheFile_data();
     void lineBreaksAndSpacesReachTheFile();
+    void longLineWrapsAnywhere_data();
+    void longLineWrapsAnywhere();
     void failedSaveShowsOnlySaverMessage();
     void exitEndsWithoutQuestion();
     void closeBox_data();
@@ -440,6 +443,60 @@ void TestThemeTextWindow::lineBreaksAndSpacesReachTheFile()
     QCOMPARE(answers.boxes.first().title, QStringLiteral("File Saved"));
     QCOMPARE(contentOf(folder->file(QStringLiteral("Theme.txt"))), expected);
     QCOMPARE(box->document()->toRawText(), shown);
+}
+
+void TestThemeTextWindow::longLineWrapsAnywhere_data()
+{
+    QTest::addColumn<bool>("pasted"); // else built from a colour value
+    QTest::addColumn<int>("length");
+    // Long enough that word wrapping them took seconds.
+    QTest::newRow("pasted into C") << true << 200'000;
+    QTest::newRow("built from a colour value") << false << 30'000;
+}
+
+void TestThemeTextWindow::longLineWrapsAnywhere()
+{
+    QFETCH(bool, pasted);
+    QFETCH(int, length);
+    const QString run(length, QLatin1Char('7'));
+    ThemeTextWindow *compile = showActive();
+    auto *box = control<QPlainTextEdit>(compile, QStringLiteral("C"));
+    // Ordinary text wraps where a space is.
+    QCOMPARE(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (!pasted)
+        app::window<ui::EditorWindow>()->setText(field("PC1"), run);
+    QTest::mouseClick(control<QPushButton>(compile, QStringLiteral("Go")), Qt::LeftButton);
+    const QString built = compile->themeText();
+    if (pasted) {
+        box->moveCursor(QTextCursor::End);
+        paste(box, run);
+    }
+    QCoreApplication::processEvents();
+
+    // Every character is there, the line wraps at the box's edge, and C
+    // keeps its one vertical scroll bar.
+    if (pasted)
+        QCOMPARE(compile->themeText(), built + run);
+    else
+        QCOMPARE(built.split(QStringLiteral("\r\n")).value(6), QStringLiteral("PRIMARY1_COLOR=#") + run);
+    const QTextBlock block = box->document()->findBlock(int(box->document()->toRawText().indexOf(run)));
+    QVERIFY(block.layout()->lineCount() > length / 200);
+    QVERIFY(block.layout()->lineAt(0).naturalTextWidth() <= box->viewport()->width());
+    QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // The cheap layout, for the whole box while such a line is in it.
+    QCOMPARE(box->wordWrapMode(), QTextOption::WrapAnywhere);
+
+    // Once the line is gone, words wrap at spaces again.
+    if (pasted) {
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(compile->themeText(), built);
+    } else {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+    }
+    QCOMPARE(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void TestThemeTextWindow::failedSaveShowsOnlySaverMessage()

@@ -1,5 +1,6 @@
 // The theme text window's text box C: a plain multi-line box that keeps
-// every key typed into it and gives the savers its text as the file gets it.
+// every key typed into it, gives the savers its text as the file gets it, and
+// wraps lines of any length without stalling the window.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -20,6 +21,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void followContentsChange(int position, int removed, int added);
+    void setWrapAnywhere(bool anywhere);
+    bool wrapsAnywhere() const;
 };
 
 } // namespace tintwright::ui
