@@ -6,6 +6,7 @@
 #include "ui/editor/EditorWindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
@@ -30,6 +31,23 @@ const ThemeField &field(const char *control)
         if (qstrcmp(candidate.controlName, control) == 0)
             return candidate;
     qFatal("no field %s", control);
+}
+
+// The line edit that holds a control's text: the box itself, or the edit
+// line of a list.
+QLineEdit *lineEditOf(QWidget *holder)
+{
+    if (auto *list = qobject_cast<QComboBox *>(holder))
+        return list->lineEdit();
+    return static_cast<QLineEdit *>(holder);
+}
+
+// Replaces the control's whole text as the user's Ctrl+A, Ctrl+V does.
+void pasteOver(QWidget *holder, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    lineEditOf(holder)->selectAll();
+    lineEditOf(holder)->paste();
 }
 
 // Counts close requests, to prove that ending the process runs none.
@@ -58,6 +76,8 @@ private Q_SLOTS:
     void pickButtonStoresIndex();
     void typedValuesReadBack_data();
     void typedValuesReadBack();
+    void longValuesKeptWhole_data();
+    void longValuesKeptWhole();
     void quitQuestion_data();
     void quitQuestion();
     void endProcessRunsNoCloseHandler();
@@ -211,6 +231,30 @@ void TestEditor::typedValuesReadBack()
         static_cast<QLineEdit *>(holder)->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), typed);
     QCOMPARE(editor->text(target), typed);
+}
+
+void TestEditor::longValuesKeptWhole_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("pasted"); // else set by the program
+    QTest::newRow("pasted into a colour box") << "PC1" << true;
+    QTest::newRow("set into a colour box") << "SRSC" << false;
+    QTest::newRow("pasted into a font name") << "CTFN" << true;
+    QTest::newRow("set into a size list") << "MTFSize" << false;
+}
+
+void TestEditor::longValuesKeptWhole()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, pasted);
+    const ThemeField &target = field(qPrintable(control));
+    // Far beyond the 32,767 characters that Qt's boxes take by default.
+    QString value = QString(99'999, QLatin1Char('A')) + QLatin1Char('Z');
+    if (pasted)
+        pasteOver(editor->control(target), value);
+    else
+        editor->setText(target, value);
+    QCOMPARE(editor->text(target), value);
 }
 
 void TestEditor::quitQuestion_data()
