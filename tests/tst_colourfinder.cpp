@@ -152,8 +152,8 @@ private Q_SLOTS:
     void dragFollowsThumb();
     void okayCopies_data();
     void okayCopies();
-    void pastedTextCopiedWhole_data();
-    void pastedTextCopiedWhole();
+    void pastedTextCopied_data();
+    void pastedTextCopied();
     void setBackgroundFromSliders();
     void hiddenKeepsStateClosedIsFresh();
     void editorShowsAndHidesFinder();
@@ -465,15 +465,18 @@ void TestColourFinder::okayCopies()
     QVERIFY(!finder->isVisible());
 }
 
-void TestColourFinder::pastedTextCopiedWhole_data()
+void TestColourFinder::pastedTextCopied_data()
 {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("copied");
+    QTest::newRow("line break becomes a space") << "00FF00\r\nINJECTED_KEY=1"
+                                                << "00FF00 INJECTED_KEY=1";
+    QTest::newRow("each break kind") << QStringLiteral("1\r2\n3\u00854\u20285\u20296") << "1 2 3 4 5 6";
     const QString longText = QString(39'999, QLatin1Char('F')) + QLatin1Char('0');
     QTest::newRow("40,000 characters, whole") << longText << longText;
 }
 
-void TestColourFinder::pastedTextCopiedWhole()
+void TestColourFinder::pastedTextCopied()
 {
     QFETCH(QString, pasted);
     QFETCH(QString, copied);
