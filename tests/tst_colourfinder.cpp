@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,6 +152,8 @@ private Q_SLOTS:
     void dragFollowsThumb();
     void okayCopies_data();
     void okayCopies();
+    void pastedTextCopied_data();
+    void pastedTextCopied();
     void setBackgroundFromSliders();
     void hiddenKeepsStateClosedIsFresh();
     void editorShowsAndHidesFinder();
@@ -460,6 +463,32 @@ void TestColourFinder::okayCopies()
     QCOMPARE(colourTexts(editor), expected);
     QCOMPARE(app::existing<ColourFinder>(), finder);
     QVERIFY(!finder->isVisible());
+}
+
+void TestColourFinder::pastedTextCopied_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("line break becomes a space") << "00FF00\r\nINJECTED_KEY=1"
+                                                << "00FF00 INJECTED_KEY=1";
+    QTest::newRow("each break kind") << QStringLiteral("1\r2\n3\u00854\u20285\u20296") << "1 2 3 4 5 6";
+    const QString longText = QString(39'999, QLatin1Char('F')) + QLatin1Char('0');
+    QTest::newRow("40,000 characters, whole") << longText << longText;
+}
+
+void TestColourFinder::pastedTextCopied()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, copied);
+    QTest::mouseClick(control<QPushButton>(editor, pickButtonName(4)), Qt::LeftButton);
+    auto *text = control<QLineEdit>(finder, QStringLiteral("Text1"));
+    QApplication::clipboard()->setText(pasted);
+    text->selectAll();
+    text->paste();
+    QCOMPARE(text->text(), copied);
+
+    QTest::mouseClick(control<QPushButton>(finder, QStringLiteral("OK")), Qt::LeftButton);
+    QCOMPARE(colourTexts(editor).value(4), copied);
 }
 
 void TestColourFinder::setBackgroundFromSliders()

@@ -2,10 +2,12 @@
 #include "app/Windows.h"
 #include "support/Controls.h"
 #include "support/ModalAnswer.h"
+#include "theme/ThemeText.h"
 #include "ui/colourfinder/ColourFinder.h"
 #include "ui/editor/EditorWindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
@@ -30,6 +32,23 @@ const ThemeField &field(const char *control)
         if (qstrcmp(candidate.controlName, control) == 0)
             return candidate;
     qFatal("no field %s", control);
+}
+
+// The line edit that holds a control's text: the box itself, or the edit
+// line of a list.
+QLineEdit *lineEditOf(QWidget *holder)
+{
+    if (auto *list = qobject_cast<QComboBox *>(holder))
+        return list->lineEdit();
+    return static_cast<QLineEdit *>(holder);
+}
+
+// Replaces the control's whole text as the user's Ctrl+A, Ctrl+V does.
+void pasteOver(QWidget *holder, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    lineEditOf(holder)->selectAll();
+    lineEditOf(holder)->paste();
 }
 
 // Counts close requests, to prove that ending the process runs none.
@@ -58,6 +77,11 @@ private Q_SLOTS:
     void pickButtonStoresIndex();
     void typedValuesReadBack_data();
     void typedValuesReadBack();
+    void lineBreaksBecomeSpaces_data();
+    void lineBreaksBecomeSpaces();
+    void everyControlHoldsOneLine();
+    void longValuesKeptWhole_data();
+    void longValuesKeptWhole();
     void quitQuestion_data();
     void quitQuestion();
     void endProcessRunsNoCloseHandler();
@@ -211,6 +235,92 @@ void TestEditor::typedValuesReadBack()
         static_cast<QLineEdit *>(holder)->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), typed);
     QCOMPARE(editor->text(target), typed);
+}
+
+void TestEditor::lineBreaksBecomeSpaces_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("pasted"); // else set by the program
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("CR LF pasted into a colour box") << "PC1" << true << "00FF00\r\nINJECTED_KEY=1"
+                                                    << "00FF00 INJECTED_KEY=1";
+    QTest::newRow("CR LF set into a colour box") << "SRSC" << false << "00FF00\r\nINJECTED_KEY=1"
+                                                 << "00FF00 INJECTED_KEY=1";
+    QTest::newRow("bare CR set into a font name") << "WTFN" << false << "a\rb"
+                                                  << "a b";
+    QTest::newRow("bare LF pasted into a style list") << "CTFS" << true << "a\nb"
+                                                      << "a b";
+    QTest::newRow("next line pasted into a size list")
+        << "SubTFSize" << true << QStringLiteral("a\u0085b") << "a b";
+    QTest::newRow("line separator set into a size list")
+        << "UTFSize" << false << QStringLiteral("a\u2028b") << "a b";
+    QTest::newRow("paragraph separator pasted into a colour box")
+        << "THBC" << true << QStringLiteral("a\u2029b") << "a b";
+    QTest::newRow("each break is one space") << "PC2" << true << "a\r\n\r\nb\n\rc\r\n"
+                                             << "a  b  c ";
+    QTest::newRow("other control characters stay") << "PC3" << true << "a\tb\x0B\x0C"
+                                                   << "a\tb\x0B\x0C";
+}
+
+void TestEditor::lineBreaksBecomeSpaces()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, pasted);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    const ThemeField &target = field(qPrintable(control));
+    if (pasted)
+        pasteOver(editor->control(target), text);
+    else
+        editor->setText(target, text);
+    QCOMPARE(editor->text(target), expected);
+    if (pasted)
+        QCOMPARE(lineEditOf(editor->control(target))->cursorPosition(), expected.size());
+}
+
+void TestEditor::everyControlHoldsOneLine()
+{
+    const auto fields = Catalogue::fieldsInTextOrder();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const QString injected = QStringLiteral("%1\r\nINJECTED_KEY=1").arg(i);
+        if (i % 2)
+            pasteOver(editor->control(fields[i]), injected);
+        else
+            editor->setText(fields[i], injected);
+        QCOMPARE(editor->text(fields[i]), QStringLiteral("%1 INJECTED_KEY=1").arg(i));
+    }
+    // Each value is one line of the theme text: it keeps its 68 lines.
+    const QString text = theme::assembleThemeText(QStringLiteral("1.0"), editor->themeValues());
+    QCOMPARE(text.count(QLatin1Char('\n')), 68);
+    QCOMPARE(text.count(QLatin1Char('\r')), 68);
+    QCOMPARE(text.count(QStringLiteral("\r\n")), 68);
+    QVERIFY(!text.contains(QStringLiteral("\nINJECTED_KEY")));
+}
+
+void TestEditor::longValuesKeptWhole_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("pasted"); // else set by the program
+    QTest::newRow("pasted into a colour box") << "PC1" << true;
+    QTest::newRow("set into a colour box") << "SRSC" << false;
+    QTest::newRow("pasted into a font name") << "CTFN" << true;
+    QTest::newRow("set into a size list") << "MTFSize" << false;
+}
+
+void TestEditor::longValuesKeptWhole()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, pasted);
+    const ThemeField &target = field(qPrintable(control));
+    // Far beyond the 32,767 characters that Qt's boxes take by default.
+    QString value = QString(99'999, QLatin1Char('A')) + QLatin1Char('Z');
+    if (pasted)
+        pasteOver(editor->control(target), value);
+    else
+        editor->setText(target, value);
+    QCOMPARE(editor->text(target), value);
 }
 
 void TestEditor::quitQuestion_data()

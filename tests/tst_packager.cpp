@@ -503,6 +503,9 @@ void TestPackager::makeProject_data()
     QTest::newRow("Theme.txt that cannot be opened starts nothing")
         << "Theme.txt/" << QByteArray() << theme << "" << 1 << false << QByteArray()
         << "Theme.txt could not be written" << EISDIR;
+    QTest::newRow("a character the file cannot hold writes and starts nothing")
+        << "Theme.txt" << QByteArray("old\r\n") << QStringLiteral("Name=\u0107") << "" << 1 << false
+        << QByteArray("old\r\n") << QStringLiteral("Line 1 holds the character U+0107 (\u0107)") << 0;
 }
 
 void TestPackager::makeProject()
@@ -561,7 +564,8 @@ void TestPackager::makeProject()
             QCOMPARE(box.icon, QMessageBox::Critical);
             QCOMPARE(box.buttons, QMessageBox::Ok);
             QVERIFY2(box.text.contains(failure), qPrintable(box.text));
-            QVERIFY2(box.text.contains(reason(error)), qPrintable(box.text));
+            if (error != 0)
+                QVERIFY2(box.text.contains(reason(error)), qPrintable(box.text));
         }
     }
 }

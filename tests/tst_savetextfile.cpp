@@ -1,4 +1,6 @@
+#include "io/FileEncoding.h"
 #include "io/TextFileSaver.h"
+#include "platform/CodePage.h"
 #include "platform/OsError.h"
 #include "platform/TextFile.h"
 #include "support/FileFaults.h"
@@ -56,6 +58,9 @@ class TestSaveTextFile : public QObject
 private Q_SLOTS:
     void appends_data();
     void appends();
+    void codePage_data();
+    void codePage();
+    void everyByteRoundTrips();
     void themeTextSavedTwice();
     void failureLeavesFolderAlone_data();
     void failureLeavesFolderAlone();
@@ -103,6 +108,79 @@ void TestSaveTextFile::appends()
     QCOMPARE(answers.boxes.size(), 0);
     QCOMPARE(entries(folder.path()), QStringList{expectedName});
     QCOMPARE(contentOf(folder.file(expectedName)), expected);
+}
+
+void TestSaveTextFile::codePage_data()
+{
+    QTest::addColumn<QByteArray>("existing"); // empty: no file before
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written"); // empty: nothing may be written
+    QTest::addColumn<QString>("error");
+
+    const QString unchanged = QStringLiteral("Theme.txt was not changed.\r\n");
+    const QString cannotHold = QStringLiteral(", which the 8-bit text of a theme file cannot hold. "
+                                              "Replace or remove it, then try again.");
+    QTest::newRow("accented letter, one byte")
+        << QByteArray() << QStringLiteral("caf\u00E9") << QByteArray("caf\xE9\r\n") << QString();
+    QTest::newRow("punctuation of the upper half")
+        << QByteArray("old\r\n") << QStringLiteral("\u20AC \u2018x\u2019 \u2026\u2014")
+        << QByteArray("old\r\n\x80 \x91x\x92 \x85\x97\r\n") << QString();
+    QTest::newRow("no-break space and y with diaeresis")
+        << QByteArray() << QStringLiteral("a\u00A0b\u00FF") << QByteArray("a\xA0\x62\xFF\r\n") << QString();
+    QTest::newRow("a byte the code page leaves undefined")
+        << QByteArray() << QStringLiteral("\u0081") << QByteArray("\x81\r\n") << QString();
+    QTest::newRow("letter outside the code page, file kept")
+        << QByteArray("old\r\n") << QStringLiteral("a\r\nb\r\nza\u017C\u00F3\u0142\u0107") << QByteArray()
+        << unchanged + QStringLiteral("Line 3 holds the character U+017C (\u017C)") + cannotHold;
+    QTest::newRow("character beyond 16 bits, no file made")
+        << QByteArray() << QStringLiteral("smile \U0001F600") << QByteArray()
+        << unchanged + QStringLiteral("Line 1 holds the character U+1F600 (\U0001F600)") + cannotHold;
+    QTest::newRow("lone surrogate, named by number only")
+        << QByteArray("old\r\n") << QStringLiteral("a\r\nb") + QChar(0xD800) << QByteArray()
+        << unchanged + QStringLiteral("Line 2 holds the character U+D800") + cannotHold;
+}
+
+void TestSaveTextFile::codePage()
+{
+    if (platform::fileCodePage() != platform::windows1252())
+        QSKIP("the rows are written for Windows-1252");
+    QFETCH(QByteArray, existing);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, error);
+    test::TestFolder folder;
+    const QString path = folder.file("Theme.txt");
+    if (!existing.isEmpty())
+        writeFile(path, existing);
+
+    test::ModalAnswer answers;
+    QCOMPARE(io::saveTextFile(text, QStringLiteral("Theme.txt")), error.isEmpty());
+    if (error.isEmpty()) {
+        QCOMPARE(answers.boxes.size(), 0);
+        QCOMPARE(contentOf(path), written);
+        return;
+    }
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes.first().title, QStringLiteral("Error"));
+    QCOMPARE(answers.boxes.first().text, error);
+    QCOMPARE(answers.boxes.first().icon, QMessageBox::Critical);
+    QCOMPARE(answers.boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // Byte for byte as before, or still missing.
+    QCOMPARE(QFile::exists(path), !existing.isEmpty());
+    if (!existing.isEmpty())
+        QCOMPARE(contentOf(path), existing);
+}
+
+void TestSaveTextFile::everyByteRoundTrips()
+{
+    // Whatever a reader of the file's code page decodes is written back as
+    // the same byte: no two bytes share a character.
+    QByteArray bytes;
+    for (int byte = 0; byte < 256; ++byte)
+        bytes.append(char(byte));
+    const auto encoded = io::encodeFileText(io::decodeFileText(bytes));
+    QVERIFY(std::holds_alternative<QByteArray>(encoded));
+    QCOMPARE(std::get<QByteArray>(encoded), bytes);
 }
 
 void TestSaveTextFile::themeTextSavedTwice()

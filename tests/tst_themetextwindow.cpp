@@ -10,6 +10,7 @@
 #include "ui/themetext/ThemeTextWindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 using namespace tintwright;
 using test::control;
@@ -49,6 +51,33 @@ QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// Counts the key presses that reach a widget itself, from its children
+// included.
+class KeyCounter : public QObject
+{
+public:
+    explicit KeyCounter(QObject *watched)
+        : QObject(watched)
+    {
+        watched->installEventFilter(this);
+    }
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            ++presses;
+        return false;
+    }
+};
+
+void paste(QPlainTextEdit *box, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    box->paste();
+}
+
 } // namespace
 
 class TestThemeTextWindow : public QObject
@@ -68,6 +97,10 @@ private Q_SLOTS:
     void enterKey();
     void createTheme_data();
     void createTheme();
+    void lineBreaksAndSpacesReachTheFile_data();
+    void lineBreaksAndSpacesReachTheFile();
+    void longLineWrapsAnywhere_data();
+    void longLineWrapsAnywhere();
     void failedSaveShowsOnlySaverMessage();
     void exitEndsWithoutQuestion();
     void closeBox_data();
@@ -263,8 +296,25 @@ void TestThemeTextWindow::enterKey_data()
         << false << "window" << int(Qt::Key_A) << none << QByteArray() << true;
     QTest::newRow("Enter on the focused Go presses it")
         << false << "Go" << int(Qt::Key_Return) << none << initialTheme("1.0") << false;
+    const QByteArray newLine = "\r\n" + initialTheme("1.0");
     QTest::newRow("Enter in C is a new line")
-        << true << "C" << int(Qt::Key_Return) << none << "\r\n" + initialTheme("1.0") << false;
+        << true << "C" << int(Qt::Key_Return) << none << newLine << false;
+    QTest::newRow("Ctrl+Enter in C is a new line")
+        << true << "C" << int(Qt::Key_Return) << int(Qt::ControlModifier) << newLine << false;
+    QTest::newRow("Alt+Enter in C is a new line")
+        << true << "C" << int(Qt::Key_Return) << int(Qt::AltModifier) << newLine << false;
+    QTest::newRow("Meta+Enter in C is a new line")
+        << true << "C" << int(Qt::Key_Return) << int(Qt::MetaModifier) << newLine << false;
+    QTest::newRow("Ctrl+Shift+Enter in C is a new line")
+        << true << "C" << int(Qt::Key_Return) << int(Qt::ControlModifier | Qt::ShiftModifier) << newLine
+        << false;
+    QTest::newRow("keypad Enter with Ctrl in C is a new line")
+        << true << "C" << int(Qt::Key_Enter) << int(Qt::KeypadModifier | Qt::ControlModifier) << newLine
+        << false;
+    QTest::newRow("Escape in C stays in C")
+        << true << "C" << int(Qt::Key_Escape) << none << initialTheme("1.0") << false;
+    QTest::newRow("F5 with Alt in C stays in C")
+        << true << "C" << int(Qt::Key_F5) << int(Qt::AltModifier) << initialTheme("1.0") << false;
     QTest::newRow("Enter on the window after Compile. rebuilds")
         << true << "window" << int(Qt::Key_Return) << none << initialTheme("1.2") << false;
 }
@@ -290,11 +340,19 @@ void TestThemeTextWindow::enterKey()
     }
 
     // Delivered as the system delivers it: to whatever has the keyboard.
+    const KeyCounter window(compile);
     QTest::keyClick(compile->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->isVisible(), !expected.isEmpty());
     QCOMPARE(compile->themeText().toLocal8Bit(), expected);
     QCOMPARE(control<QPushButton>(compile, QStringLiteral("Go"))->isVisible(), goVisible);
+    if (focus == QLatin1String("C")) {
+        // Nothing typed in C reaches the window, whatever the modifiers, and
+        // the edit can be taken back.
+        QCOMPARE(window.presses, 0);
+        QTest::keyClick(compile->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(compile->themeText().toLocal8Bit(), initialTheme("1.0"));
+    }
 }
 
 void TestThemeTextWindow::createTheme_data()
@@ -341,6 +399,104 @@ void TestThemeTextWindow::createTheme()
     }
     QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->toPlainText(), shown);
     QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->isVisible(), compiled);
+}
+
+void TestThemeTextWindow::lineBreaksAndSpacesReachTheFile_data()
+{
+    // Each step pastes its text, or types Enter or Shift+Enter.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("no-break space stays one")
+        << QStringList{QStringLiteral("a\u00A0b")} << QByteArray("a\xA0\x62\r\n");
+    QTest::newRow("Enter and Shift+Enter")
+        << QStringList{"a", "<Enter>", "b", "<Shift+Enter>", "c"} << QByteArray("a\r\nb\r\nc\r\n");
+    QTest::newRow("pasted CR LF, CR, LF and separators")
+        << QStringList{QStringLiteral("1\r\n2\r3\n4\u20285\u20296")}
+        << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
+    QTest::newRow("tabs and spaces as they are") << QStringList{"\ta  b \t"} << QByteArray("\ta  b \t\r\n");
+}
+
+void TestThemeTextWindow::lineBreaksAndSpacesReachTheFile()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, expected);
+    ThemeTextWindow *compile = showActive();
+    QTest::mouseClick(control<QPushButton>(compile, QStringLiteral("Go")), Qt::LeftButton);
+    auto *box = control<QPlainTextEdit>(compile, QStringLiteral("C"));
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    for (const QString &step : steps) {
+        if (step == QLatin1String("<Enter>"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (step == QLatin1String("<Shift+Enter>"))
+            QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+        else
+            paste(box, step);
+    }
+    const QString shown = box->document()->toRawText();
+
+    test::ModalAnswer answers;
+    control<QAction>(compile, QStringLiteral("FlSave"))->trigger();
+
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes.first().title, QStringLiteral("File Saved"));
+    QCOMPARE(contentOf(folder->file(QStringLiteral("Theme.txt"))), expected);
+    QCOMPARE(box->document()->toRawText(), shown);
+}
+
+void TestThemeTextWindow::longLineWrapsAnywhere_data()
+{
+    QTest::addColumn<bool>("pasted"); // else built from a colour value
+    QTest::addColumn<int>("length");
+    // Long enough that word wrapping them took seconds.
+    QTest::newRow("pasted into C") << true << 200'000;
+    QTest::newRow("built from a colour value") << false << 30'000;
+}
+
+void TestThemeTextWindow::longLineWrapsAnywhere()
+{
+    QFETCH(bool, pasted);
+    QFETCH(int, length);
+    const QString run(length, QLatin1Char('7'));
+    ThemeTextWindow *compile = showActive();
+    auto *box = control<QPlainTextEdit>(compile, QStringLiteral("C"));
+    // Ordinary text wraps where a space is.
+    QCOMPARE(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (!pasted)
+        app::window<ui::EditorWindow>()->setText(field("PC1"), run);
+    QTest::mouseClick(control<QPushButton>(compile, QStringLiteral("Go")), Qt::LeftButton);
+    const QString built = compile->themeText();
+    if (pasted) {
+        box->moveCursor(QTextCursor::End);
+        paste(box, run);
+    }
+    QCoreApplication::processEvents();
+
+    // Every character is there, the line wraps at the box's edge, and C
+    // keeps its one vertical scroll bar.
+    if (pasted)
+        QCOMPARE(compile->themeText(), built + run);
+    else
+        QCOMPARE(built.split(QStringLiteral("\r\n")).value(6), QStringLiteral("PRIMARY1_COLOR=#") + run);
+    const QTextBlock block = box->document()->findBlock(int(box->document()->toRawText().indexOf(run)));
+    QVERIFY(block.layout()->lineCount() > length / 200);
+    QVERIFY(block.layout()->lineAt(0).naturalTextWidth() <= box->viewport()->width());
+    QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // The cheap layout, for the whole box while such a line is in it.
+    QCOMPARE(box->wordWrapMode(), QTextOption::WrapAnywhere);
+
+    // Once the line is gone, words wrap at spaces again.
+    if (pasted) {
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(compile->themeText(), built);
+    } else {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+    }
+    QCOMPARE(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void TestThemeTextWindow::failedSaveShowsOnlySaverMessage()

@@ -61,7 +61,8 @@ QString describe(const Unencodable &failure)
     // A lone surrogate cannot be shown; its number says it all.
     const bool showable = !QChar::isSurrogate(failure.character);
     const char32_t character[] = {failure.character};
-    return QStringLiteral("Line %1 holds the character %2%3, which a theme file cannot hold.")
+    return QStringLiteral("Line %1 holds the character %2%3, which the 8-bit text of a theme file cannot "
+                          "hold. Replace or remove it, then try again.")
         .arg(failure.line)
         .arg(code, showable ? QStringLiteral(" (") + QString::fromUcs4(character, 1) + QStringLiteral(")")
                             : QString());

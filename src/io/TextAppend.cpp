@@ -19,11 +19,23 @@ QString describe(const platform::OsError &error)
     return QString::fromLocal8Bit(error.description.data(), qsizetype(error.description.size()));
 }
 
-std::optional<platform::OsError> appendTextLine(const QString &fileName, const QString &text)
+QString describe(const AppendFailure &failure)
 {
-    const QByteArray bytes = text.toLocal8Bit() + "\r\n";
-    return platform::appendToFile(nativePath(resolveCaseBlind(fileName)),
-                                  std::string(bytes.constData(), std::size_t(bytes.size())));
+    return std::visit([](const auto &cause) { return describe(cause); }, failure);
+}
+
+std::optional<AppendFailure> appendTextLine(const QString &fileName, const QString &text)
+{
+    // Encoded whole before the file is touched: a text the file cannot hold
+    // leaves no trace.
+    auto encoded = encodeFileText(text);
+    if (const auto *unencodable = std::get_if<Unencodable>(&encoded))
+        return *unencodable;
+    const QByteArray bytes = std::get<QByteArray>(encoded) + "\r\n";
+    if (auto error = platform::appendToFile(nativePath(resolveCaseBlind(fileName)),
+                                            std::string(bytes.constData(), std::size_t(bytes.size()))))
+        return *error;
+    return std::nullopt;
 }
 
 } // namespace tintwright::io

@@ -10,7 +10,10 @@ namespace tintwright::io {
 bool saveTextFile(const QString &text, const QString &fileName, QWidget *parent)
 {
     if (const auto failure = appendTextLine(fileName, text)) {
-        app::showOsError(parent, failure->number, describe(*failure));
+        if (const auto *error = std::get_if<platform::OsError>(&*failure))
+            app::showOsError(parent, error->number, describe(*error));
+        else
+            app::showError(parent, fileName + QStringLiteral(" was not changed.\r\n") + describe(*failure));
         return false;
     }
     if (!fileExists(fileName)) {

@@ -8,11 +8,11 @@ class QWidget;
 
 namespace tintwright::io {
 
-// Appends `text` + CR LF, in the system's 8-bit encoding, to the file
+// Appends `text` + CR LF, in the theme files' 8-bit code page, to the file
 // (matched case-blind; created when missing). Returns true when the file was
-// written and is there afterwards. On failure the file keeps its previous
-// content, the user has been shown why (centred on `parent`), and the result
-// is false.
+// written and is there afterwards. On failure (a character the code page
+// cannot hold included) the file keeps its previous content, the user has
+// been shown why (centred on `parent`), and the result is false.
 bool saveTextFile(const QString &text, const QString &fileName, QWidget *parent = nullptr);
 
 // True when the length of the named file (matched case-blind) can be read.

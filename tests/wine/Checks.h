@@ -14,5 +14,6 @@ void processChecks(Report &report, const WorkFolder &work);
 void archiverChecks(Report &report, const WorkFolder &work);
 void fileChecks(Report &report, const WorkFolder &work);
 void fileKindChecks(Report &report, const WorkFolder &work);
+void codePageChecks(Report &report);
 
 } // namespace wine_tests

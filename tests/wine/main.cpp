@@ -21,6 +21,7 @@ int main()
             archiverChecks(report, work);
             fileChecks(report, work);
             fileKindChecks(report, work);
+            codePageChecks(report);
         }
     }
     return report.finish();

@@ -2,6 +2,7 @@
 
 #include "app/Windows.h"
 #include "platform/SystemColours.h"
+#include "ui/common/ValueBox.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/editor/EditorWindow.h"
 
@@ -11,8 +12,6 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QScrollBar>
-
-#include <limits>
 
 namespace tintwright::ui {
 namespace {
@@ -178,7 +177,7 @@ void ColourFinder::buildControls()
     label->setGeometry(labelGeometry);
     m_hexText = new QLineEdit(QStringLiteral("000000"), this);
     m_hexText->setObjectName(QStringLiteral("Text1"));
-    m_hexText->setMaxLength(std::numeric_limits<int>::max());
+    makeValueBox(m_hexText);
     m_hexText->setGeometry(textGeometry);
     label->setBuddy(m_hexText);
 }

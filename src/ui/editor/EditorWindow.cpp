@@ -8,6 +8,7 @@
 #include "theme/ThemeTextReader.h"
 #include "ui/about/AboutWindow.h"
 #include "ui/colourfinder/ColourFinder.h"
+#include "ui/common/ValueBox.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/startup/PicturePageOne.h"
 #include "ui/themetext/ThemeTextWindow.h"
@@ -84,6 +85,7 @@ QWidget *makeFontControl(QWidget *client, const ThemeField &field)
 {
     if (field.kind == ThemeFieldKind::FontName) {
         auto *box = new QLineEdit(QString::fromLatin1(field.defaultText), client);
+        makeValueBox(box);
         QPalette lightGreen = box->palette();
         lightGreen.setColor(QPalette::Base, rgb(0xC0FFC0));
         box->setPalette(lightGreen);
@@ -93,6 +95,7 @@ QWidget *makeFontControl(QWidget *client, const ThemeField &field)
     // setLineEdit() makes the list editable without setEditable()'s eager
     // creation of the popup, which would double the editor's start-up time.
     list->setLineEdit(new QLineEdit(list));
+    makeValueBox(list->lineEdit());
     // A typed text is a value, not a new list item.
     list->setInsertPolicy(QComboBox::NoInsert);
     list->addItems(Catalogue::listItems(field));
@@ -160,6 +163,7 @@ void EditorWindow::buildColourRows(QWidget *client)
 
         QLabel *label = addLabel(client, index + 1, field, QRect(labelX, y + 2, boxX - labelX - 2, 17));
         auto *box = new QLineEdit(client);
+        makeValueBox(box);
         bindToLabel(box, label, field);
         QPalette white = box->palette();
         white.setColor(QPalette::Base, platform::windowColour());

@@ -10,12 +10,12 @@
 #include "ui/editor/EditorWindow.h"
 #include "ui/packager/PackagerWindow.h"
 #include "ui/startup/SplashPreview.h"
+#include "ui/themetext/ThemeTextBox.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 
 namespace tintwright::ui {
 namespace {
@@ -51,7 +51,7 @@ ThemeTextWindow::ThemeTextWindow(QWidget *parent)
     m_compileButton->setGeometry(buttonGeometry);
     connect(m_compileButton, &QPushButton::clicked, this, &ThemeTextWindow::compile);
 
-    m_text = new QPlainTextEdit(client);
+    m_text = new ThemeTextBox(client);
     m_text->setObjectName(QStringLiteral("C"));
     m_text->setGeometry(textGeometry);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -94,10 +94,7 @@ void ThemeTextWindow::buildMenus()
 
 QString ThemeTextWindow::themeText() const
 {
-    // The text box keeps bare line feeds; files get CR LF.
-    QString text = m_text->toPlainText();
-    text.replace(lineFeed, lineEnd);
-    return text;
+    return m_text->fileText();
 }
 
 void ThemeTextWindow::fillThemeText(const QString &versionText)

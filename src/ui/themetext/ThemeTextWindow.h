@@ -8,9 +8,10 @@
 
 class QAction;
 class QLabel;
-class QPlainTextEdit;
 
 namespace tintwright::ui {
+
+class ThemeTextBox;
 
 class ThemeTextWindow : public QMainWindow
 {
@@ -47,7 +48,7 @@ private:
     CommandButton *m_compileButton = nullptr;
     // Holds the theme text: built here, edited by the user, read by the
     // savers. Hidden until the first build.
-    QPlainTextEdit *m_text = nullptr;
+    ThemeTextBox *m_text = nullptr;
     QAction *m_previewItem = nullptr;
 };
 
