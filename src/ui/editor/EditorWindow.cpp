@@ -8,6 +8,7 @@
 #include "ui/colourfinder/ColourFinder.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/startup/PicturePageOne.h"
+#include "ui/themepreview/ThemePreviewWindow.h"
 #include "ui/themetext/ThemeTextWindow.h"
 
 #include <QCloseEvent>
@@ -122,6 +123,7 @@ EditorWindow::EditorWindow(QWidget *parent)
 
     buildMenus();
     setTabOrder();
+    reportValueChanges();
     fixClientSize(this, clientSize);
     colourBox(0)->setFocus();
 }
@@ -205,6 +207,7 @@ void EditorWindow::buildMenus()
     addItem(file, "MnFh", QStringLiteral("Hex Color Finder."), &EditorWindow::openColourFinder);
     addItem(file, "MnFc", QStringLiteral("Compile Into Text"), &EditorWindow::compileIntoText);
     addItem(file, "CSP", QStringLiteral("Choose Startup Picture."), &EditorWindow::chooseStartupPicture);
+    addItem(file, "MnFp", QStringLiteral("Theme &Preview"), &EditorWindow::openThemePreview);
     QMenu *about = menuBar()->addMenu(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("MnAbout"));
     addItem(about, "MnAT", QStringLiteral("About Tintwright."), &EditorWindow::openAbout);
@@ -303,6 +306,11 @@ void EditorWindow::openAbout()
     app::show<AboutWindow>();
 }
 
+void EditorWindow::openThemePreview()
+{
+    app::show<ThemePreviewWindow>();
+}
+
 void EditorWindow::askToQuit()
 {
     if (app::askQuit(this))
@@ -315,6 +323,18 @@ void EditorWindow::closeEvent(QCloseEvent *event)
     // Either the process is ending, without closing windows one by one, or
     // the user refused: the window stays with all its values.
     event->ignore();
+}
+
+void EditorWindow::reportValueChanges()
+{
+    for (const ThemeField &field : Catalogue::fieldsInTextOrder()) {
+        QWidget *holder = control(field);
+        if (auto *box = qobject_cast<QLineEdit *>(holder))
+            connect(box, &QLineEdit::textChanged, this, &EditorWindow::valuesChanged);
+        else
+            connect(static_cast<QComboBox *>(holder), &QComboBox::editTextChanged, this,
+                    &EditorWindow::valuesChanged);
+    }
 }
 
 } // namespace tintwright::ui

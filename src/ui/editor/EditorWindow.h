@@ -47,6 +47,12 @@ public:
     void compileIntoText();
     void chooseStartupPicture();
     void openAbout();
+    void openThemePreview();
+
+Q_SIGNALS:
+    // Any of the 47 values changed: typed, chosen from a list or set by
+    // another window.
+    void valuesChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -59,6 +65,7 @@ private:
     void buildFontGroups(QWidget *client);
     void buildMenus();
     void setTabOrder();
+    void reportValueChanges();
 
     std::optional<int> m_pickedColourIndex;
     // The same index as a caption, for tools that read the window's controls:
