@@ -313,7 +313,10 @@ void ThemeSample::resolveFonts()
         const PreviewFont &value = m_values.font(group);
         const FontShape &shape = value.shape;
         QFont font = m_plainFont;
-        font.setFamilies({value.name});
+        // A name of blanks or none at all matches some font at random; the
+        // sample's own font stands in for it.
+        if (!value.name.trimmed().isEmpty())
+            font.setFamilies({value.name});
         font.setPointSize(shape.drawnPointSize);
         font.setBold(shape.bold);
         // Without the foundry that fontconfig adds where two make one family.
