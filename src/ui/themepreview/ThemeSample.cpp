@@ -5,7 +5,9 @@
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QRegularExpression>
+#include <QStaticText>
 
 #include <algorithm>
 #include <limits>
@@ -111,7 +113,7 @@ QString fontUse(FontGroup group)
     case FontGroup::SubText:
         break;
     }
-    return QStringLiteral("Not used by the client");
+    return QStringLiteral("Unused by the client");
 }
 
 QString colourCaption(int role)
@@ -132,14 +134,26 @@ QBrush hatchBrush()
 class Canvas
 {
 public:
-    Canvas(QPainter &painter, const PreviewValues &values, const QFont &captionFont)
+    Canvas(QPainter &painter, const PreviewValues &values, const QFont &captionFont, TextCache &texts)
         : m_painter(painter)
         , m_values(values)
         , m_captionFont(captionFont)
         , m_hatch(hatchBrush())
-    {}
+        , m_texts(texts)
+    {
+        // Opaque, in the format of the pictures it is drawn on, so that
+        // tiling it is a plain copy.
+        QImage tile(64, 64, QImage::Format_RGB32);
+        QPainter(&tile).fillRect(tile.rect(), m_hatch);
+        m_hatchTile = QPixmap::fromImage(tile);
+    }
 
-    QPainter &painter() { return m_painter; }
+    // Tiles the hatch over an area, in step with the hatch brush: much
+    // faster than filling with the brush itself.
+    void hatch(const QRect &area)
+    {
+        m_painter.drawTiledPixmap(area, m_hatchTile, QPoint(area.left() % 8, area.top() % 8));
+    }
 
     const std::optional<QColor> &colour(int role) const
     {
@@ -156,21 +170,24 @@ public:
     // within `captionArea`, when they fit there.
     void fill(const QRect &area, int role, const QRect &captionArea = {})
     {
-        m_painter.fillRect(area, brush(role));
-        if (captionArea.isValid() && !colour(role))
+        if (const std::optional<QColor> &value = colour(role)) {
+            m_painter.fillRect(area, *value);
+            return;
+        }
+        hatch(area);
+        if (captionArea.isValid())
             hatchCaption(captionArea, colourCaption(role));
     }
 
-    void line(const QRect &thin, int role) { m_painter.fillRect(thin, brush(role)); }
+    void line(const QRect &thin, int role) { fill(thin, role); }
 
     // A one-pixel outline just inside `area`.
     void frame(const QRect &area, int role)
     {
-        const QBrush pen = brush(role);
-        m_painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), pen);
-        m_painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), pen);
-        m_painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), pen);
-        m_painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), pen);
+        fill(QRect(area.left(), area.top(), area.width(), 1), role);
+        fill(QRect(area.left(), area.bottom(), area.width(), 1), role);
+        fill(QRect(area.left(), area.top(), 1, area.height()), role);
+        fill(QRect(area.right(), area.top(), 1, area.height()), role);
     }
 
     void text(const QRect &area, int flags, const QString &words, const QFont &font, int role)
@@ -180,12 +197,35 @@ public:
 
     void text(const QRect &area, int flags, const QString &words, const QFont &font, const QPen &pen)
     {
-        m_painter.save();
-        m_painter.setClipRect(area);
+        // Laid out once per text and font: shaping the words again on every
+        // paint would take most of the paint's time.
+        const QString key = font.key() + QChar(0x1F) + words;
+        auto laidOut = m_texts.find(key);
+        if (laidOut == m_texts.end()) {
+            if (m_texts.size() > 2000)
+                m_texts.clear();
+            QStaticText text(words);
+            text.setTextFormat(Qt::PlainText);
+            text.prepare(QTransform(), font);
+            laidOut = m_texts.insert(key, text);
+        }
+        const QSize size = laidOut->size().toSize();
+        int x = area.left();
+        if (flags & Qt::AlignHCenter)
+            x += (area.width() - size.width()) / 2;
+        else if (flags & Qt::AlignRight)
+            x = area.right() + 1 - size.width();
+        const int y = flags & Qt::AlignTop ? area.top() : area.top() + (area.height() - size.height()) / 2;
+        const bool overflows = size.width() > area.width() || size.height() > area.height();
+        if (overflows) {
+            m_painter.save();
+            m_painter.setClipRect(area, Qt::IntersectClip);
+        }
         m_painter.setFont(font);
         m_painter.setPen(pen);
-        m_painter.drawText(area, flags, words);
-        m_painter.restore();
+        m_painter.drawStaticText(x, y, *laidOut);
+        if (overflows)
+            m_painter.restore();
     }
 
     // Words on a white box in the middle of a hatched area, if they fit.
@@ -210,6 +250,8 @@ private:
     const PreviewValues &m_values;
     QFont m_captionFont;
     QBrush m_hatch;
+    QPixmap m_hatchTile;
+    TextCache &m_texts;
 };
 
 QRect centredText(const QRect &area, const QFontMetrics &metrics, const QString &words)
@@ -617,7 +659,7 @@ void ThemeSample::paintEvent(QPaintEvent *)
 void ThemeSample::paint(QPainter &painter) const
 {
     const Layout &l = *m_layout;
-    Canvas canvas(painter, m_values, m_smallFont);
+    Canvas canvas(painter, m_values, m_smallFont, m_texts);
     const QFont &controlFont = m_fonts[0].font;
     const QFont &systemFont = m_fonts[1].font;
     const QFont &userFont = m_fonts[2].font;
@@ -834,7 +876,7 @@ void ThemeSample::paint(QPainter &painter) const
         const QRect sample(row.left() + captionWidth, row.top() + 1, row.width() - captionWidth - 4,
                            row.height() - 2);
         if (!m_values.font(group).shape.valid()) {
-            painter.fillRect(row, hatchBrush());
+            canvas.hatch(row);
             painter.fillRect(captionBox, QColor(hatchPaperRgb));
             painter.fillRect(sample, QColor(hatchPaperRgb));
         }

@@ -6,13 +6,18 @@
 
 #include "ui/themepreview/PreviewValues.h"
 
+#include <QHash>
 #include <QImage>
+#include <QStaticText>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 
 namespace tintwright::ui {
+
+// The sample's texts laid out, by font and words.
+using TextCache = QHash<QString, QStaticText>;
 
 class ThemeSample : public QWidget
 {
@@ -103,6 +108,7 @@ private:
     QFont m_boldFont;
     QFont m_smallFont;
     std::unique_ptr<Layout> m_layout;
+    mutable TextCache m_texts;
 };
 
 } // namespace tintwright::ui
