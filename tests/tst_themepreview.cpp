@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
@@ -370,24 +371,44 @@ void TestThemePreview::noColourIsHatched_data()
 void TestThemePreview::noColourIsHatched()
 {
     QFETCH(QString, text);
-    theme::ThemeValues values = valueSet(10, 90, 250, QStringLiteral("DejaVu Sans"));
+    const theme::ThemeValues valid = valueSet(10, 90, 250, QStringLiteral("DejaVu Sans"));
     ThemeSample sample;
     sample.resize(960, 720);
 
+    // How many pixels each text covers whole, drawn in its colour.
+    sample.setValues(valid);
+    QImage image = paintedSample(sample);
+    QHash<int, int> textPixels;
+    for (const Meaning &meaning : meanings)
+        if (meaning.text)
+            textPixels[int(meaning.element)] =
+                count(image, sample.spot(meaning.element), colourOf(valid, meaning.field).rgb());
+
     // Every colour at once: all places are hatched, none is black.
+    theme::ThemeValues values = valid;
     for (int index = 0; index < Catalogue::colourCount; ++index)
         values[static_cast<std::size_t>(index)] = text;
     sample.setValues(values);
-    QImage image = paintedSample(sample);
+    image = paintedSample(sample);
     for (const Meaning &meaning : meanings) {
-        if (!meaning.text)
-            QVERIFY2(isHatched(image, sample.spot(meaning.element)), meaning.field);
+        const QRect spot = sample.spot(meaning.element);
+        if (!meaning.text) {
+            QVERIFY2(isHatched(image, spot), meaning.field);
+            continue;
+        }
+        // Texts stay legible: solid in the hatch's ink, never black.
+        QVERIFY2(count(image, spot, ThemeSample::hatchInk().rgb()) >= textPixels[int(meaning.element)] / 2,
+                 meaning.field);
+        QVERIFY2(count(image, spot, qRgb(0, 0, 0)) == 0, meaning.field);
     }
-    for (int number = 1; number <= 12; ++number)
-        QVERIFY(isHatched(image, sample.windowSwatch(number).adjusted(0, 0, 0, -18)));
+    for (int number = 1; number <= 12; ++number) {
+        // The top rows, above the words "not a colour".
+        const QRect swatch = sample.windowSwatch(number);
+        QVERIFY(isHatched(image, QRect(swatch.topLeft(), QSize(swatch.width(), 3))));
+    }
 
     // One colour: only its places change.
-    values = valueSet(10, 90, 250, QStringLiteral("DejaVu Sans"));
+    values = valid;
     values[position("SGC")] = text;
     sample.setValues(values);
     image = paintedSample(sample);

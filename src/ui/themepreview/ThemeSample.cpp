@@ -190,12 +190,19 @@ public:
         fill(QRect(area.right(), area.top(), 1, area.height()), role);
     }
 
+    // Words in a theme colour. Where the colour is none, hatched glyphs
+    // could not be read: the words stand in the hatch's ink on a white box
+    // framed by the hatch.
     void text(const QRect &area, int flags, const QString &words, const QFont &font, int role)
     {
-        text(area, flags, words, font, QPen(brush(role), 1));
+        if (const std::optional<QColor> &value = colour(role))
+            text(area, flags, words, font, QPen(*value));
+        else
+            text(area, flags, words, font, QPen(QColor(hatchInkRgb)), true);
     }
 
-    void text(const QRect &area, int flags, const QString &words, const QFont &font, const QPen &pen)
+    void text(const QRect &area, int flags, const QString &words, const QFont &font, const QPen &pen,
+              bool boxed = false)
     {
         // Laid out once per text and font: shaping the words again on every
         // paint would take most of the paint's time.
@@ -220,6 +227,14 @@ public:
         if (overflows) {
             m_painter.save();
             m_painter.setClipRect(area, Qt::IntersectClip);
+        }
+        if (boxed) {
+            const QRect box = QRect(x - 3, y - 1, size.width() + 6, size.height() + 2) & area;
+            m_painter.fillRect(box, QColor(hatchPaperRgb));
+            hatch(QRect(box.left(), box.top(), box.width(), 1));
+            hatch(QRect(box.left(), box.bottom(), box.width(), 1));
+            hatch(QRect(box.left(), box.top(), 1, box.height()));
+            hatch(QRect(box.right(), box.top(), 1, box.height()));
         }
         m_painter.setFont(font);
         m_painter.setPen(pen);
