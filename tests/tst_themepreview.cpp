@@ -442,6 +442,10 @@ void TestThemePreview::fontsAsDrawnAndCaptioned_data()
                              << "0"
                              << "10" << 10 << false << QStringLiteral("Menu Text: (no name) \u2192 ")
                              << false;
+    QTest::newRow("blanks only") << int(FontGroup::MenuText) << "   "
+                                 << "0"
+                                 << "10" << 10 << false << QStringLiteral("Menu Text: (no name) \u2192 ")
+                                 << false;
     QTest::newRow("large") << int(FontGroup::WindowTitle) << "DejaVu Sans"
                            << "0"
                            << "200" << 72 << false << "Window Title: DejaVu Sans, 200 pt drawn at 72 pt plain"

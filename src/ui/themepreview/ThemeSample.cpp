@@ -385,8 +385,9 @@ void ThemeSample::resolveFonts()
         if (value.name.compare(used, Qt::CaseInsensitive) == 0)
             caption += used;
         else
-            caption += QStringLiteral("%1 \u2192 %2")
-                           .arg(value.name.isEmpty() ? QStringLiteral("(no name)") : value.name, used);
+            caption +=
+                QStringLiteral("%1 \u2192 %2")
+                    .arg(value.name.trimmed().isEmpty() ? QStringLiteral("(no name)") : value.name, used);
         if (shape.valid()) {
             const bool huge = shape.pointSize == std::numeric_limits<int>::max();
             caption += QStringLiteral(", %1 pt").arg(huge ? value.size : QString::number(shape.pointSize));
