@@ -199,9 +199,10 @@ void TestOpenTheme::menuItem()
     QStringList names;
     for (const QAction *action : file->actions())
         names << action->objectName();
-    // The new item comes last; the others keep their order.
-    QCOMPARE(names, (QStringList{"MnFh", "MnFc", "CSP", "MnFo"}));
-    const QAction *open = file->actions().last();
+    // The new items come after the original three, which keep their order;
+    // the theme preview's item follows this one.
+    QCOMPARE(names, (QStringList{"MnFh", "MnFc", "CSP", "MnFo", "MnFp"}));
+    const QAction *open = file->actions().at(3);
     QCOMPARE(open->text(), QStringLiteral("&Open Theme..."));
     QVERIFY(open->shortcut().isEmpty());
 }

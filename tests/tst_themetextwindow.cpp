@@ -186,7 +186,8 @@ void TestThemeTextWindow::windowShape()
     QCOMPARE(compile->menuBar()->actions(), QList<QAction *>{file->menuAction()});
     QCOMPARE(file->actions(), (QList<QAction *>{control<QAction>(compile, QStringLiteral("FlSave")),
                                                 control<QAction>(compile, QStringLiteral("SPP")),
-                                                control<QAction>(compile, QStringLiteral("exit"))}));
+                                                control<QAction>(compile, QStringLiteral("exit")),
+                                                control<QAction>(compile, QStringLiteral("TPV"))}));
     struct Item
     {
         QAction *action;
@@ -196,7 +197,8 @@ void TestThemeTextWindow::windowShape()
     const Item items[] = {
         {control<QAction>(compile, QStringLiteral("FlSave")), "FlSave", "Create Theme", true},
         {control<QAction>(compile, QStringLiteral("SPP")), "SPP", "Startup Pic Preview", false},
-        {control<QAction>(compile, QStringLiteral("exit")), "exit", "Exit", true}};
+        {control<QAction>(compile, QStringLiteral("exit")), "exit", "Exit", true},
+        {control<QAction>(compile, QStringLiteral("TPV")), "TPV", "Theme &Preview", true}};
     for (const Item &item : items) {
         QCOMPARE(item.action->objectName(), QString::fromLatin1(item.name));
         QCOMPARE(item.action->text(), QString::fromLatin1(item.text));

@@ -11,6 +11,7 @@
 #include "ui/common/ValueBox.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/startup/PicturePageOne.h"
+#include "ui/themepreview/ThemePreviewWindow.h"
 #include "ui/themetext/ThemeTextWindow.h"
 
 #include <QCloseEvent>
@@ -140,6 +141,7 @@ EditorWindow::EditorWindow(QWidget *parent)
     buildMenus();
     setTabOrder();
     acceptFileDrops();
+    reportValueChanges();
     fixClientSize(this, clientSize);
     colourBox(0)->setFocus();
 }
@@ -225,6 +227,7 @@ void EditorWindow::buildMenus()
     addItem(file, "MnFc", QStringLiteral("Compile Into Text"), &EditorWindow::compileIntoText);
     addItem(file, "CSP", QStringLiteral("Choose Startup Picture."), &EditorWindow::chooseStartupPicture);
     addItem(file, "MnFo", QStringLiteral("&Open Theme..."), &EditorWindow::chooseThemeFile);
+    addItem(file, "MnFp", QStringLiteral("Theme &Preview"), &EditorWindow::openThemePreview);
     QMenu *about = menuBar()->addMenu(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("MnAbout"));
     addItem(about, "MnAT", QStringLiteral("About Tintwright."), &EditorWindow::openAbout);
@@ -382,6 +385,11 @@ bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void EditorWindow::openThemePreview()
+{
+    app::show<ThemePreviewWindow>();
+}
+
 void EditorWindow::askToQuit()
 {
     if (app::askQuit(this))
@@ -394,6 +402,18 @@ void EditorWindow::closeEvent(QCloseEvent *event)
     // Either the process is ending, without closing windows one by one, or
     // the user refused: the window stays with all its values.
     event->ignore();
+}
+
+void EditorWindow::reportValueChanges()
+{
+    for (const ThemeField &field : Catalogue::fieldsInTextOrder()) {
+        QWidget *holder = control(field);
+        if (auto *box = qobject_cast<QLineEdit *>(holder))
+            connect(box, &QLineEdit::textChanged, this, &EditorWindow::valuesChanged);
+        else
+            connect(static_cast<QComboBox *>(holder), &QComboBox::editTextChanged, this,
+                    &EditorWindow::valuesChanged);
+    }
 }
 
 } // namespace tintwright::ui

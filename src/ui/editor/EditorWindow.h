@@ -47,6 +47,7 @@ public:
     void compileIntoText();
     void chooseStartupPicture();
     void openAbout();
+    void openThemePreview();
 
     // Opens a theme file: fills the fields that its last theme holds, keeps
     // the others, and says what happened. The menu item, the command line and
@@ -54,6 +55,11 @@ public:
     void openTheme(const QString &path);
     // Asks for a theme file to open.
     void chooseThemeFile();
+
+Q_SIGNALS:
+    // Any of the 47 values changed: typed, chosen from a list or set by
+    // another window.
+    void valuesChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -69,6 +75,7 @@ private:
     void buildMenus();
     void setTabOrder();
     void acceptFileDrops();
+    void reportValueChanges();
 
     std::optional<int> m_pickedColourIndex;
     // The same index as a caption, for tools that read the window's controls:

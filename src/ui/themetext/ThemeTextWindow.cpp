@@ -10,6 +10,7 @@
 #include "ui/editor/EditorWindow.h"
 #include "ui/packager/PackagerWindow.h"
 #include "ui/startup/SplashPreview.h"
+#include "ui/themepreview/ThemePreviewWindow.h"
 #include "ui/themetext/ThemeTextBox.h"
 
 #include <QCloseEvent>
@@ -90,6 +91,8 @@ void ThemeTextWindow::buildMenus()
     // Enabled once a startup picture has been written in this run.
     m_previewItem->setEnabled(false);
     addItem("exit", QStringLiteral("Exit"), &ThemeTextWindow::exitProgram);
+    // The values the editor holds, hidden as it is by now.
+    addItem("TPV", QStringLiteral("Theme &Preview"), &ThemeTextWindow::openThemePreview);
 }
 
 QString ThemeTextWindow::themeText() const
@@ -152,6 +155,11 @@ void ThemeTextWindow::previewStartupPicture()
 void ThemeTextWindow::exitProgram()
 {
     app::endProcess();
+}
+
+void ThemeTextWindow::openThemePreview()
+{
+    app::show<ThemePreviewWindow>();
 }
 
 void ThemeTextWindow::askToQuit()

@@ -30,6 +30,7 @@ public:
     void createTheme();
     void previewStartupPicture();
     void exitProgram();
+    void openThemePreview();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,0 +1,77 @@
+#include "ui/themepreview/PreviewValues.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tintwright::ui {
+namespace {
+
+namespace Catalogue = theme::ThemeCatalogue;
+
+bool isHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
+
+bool isDigits(const QString &text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+std::optional<QColor> colourFromText(const QString &text)
+{
+    if (text.size() != 6 || !std::all_of(text.begin(), text.end(), isHexDigit))
+        return std::nullopt;
+    return QColor::fromRgb(static_cast<QRgb>(text.toUInt(nullptr, 16)));
+}
+
+FontShape fontShape(const QString &style, const QString &size)
+{
+    FontShape shape;
+    shape.styleValid = style == u"0" || style == u"1";
+    if (isDigits(size)) {
+        // Any number of digits: leading zeros do not count, and a value too
+        // large for an int is still a whole number from 1 up.
+        QStringView rest(size);
+        while (rest.startsWith(u'0'))
+            rest = rest.sliced(1);
+        shape.sizeValid = !rest.isEmpty();
+        shape.pointSize = rest.size() > 9 ? std::numeric_limits<int>::max() : rest.toInt();
+    }
+    if (shape.valid()) {
+        shape.bold = style == u"1";
+        shape.drawnPointSize = std::min(shape.pointSize, FontShape::largestDrawnPointSize);
+    } else {
+        shape.pointSize = FontShape::fallbackPointSize;
+    }
+    return shape;
+}
+
+PreviewValues PreviewValues::fromTheme(const theme::ThemeValues &values)
+{
+    PreviewValues preview;
+    for (std::size_t i = 0; i < preview.colours.size(); ++i) {
+        preview.colourTexts[i] = values[i];
+        preview.colours[i] = colourFromText(values[i]);
+    }
+    for (std::size_t group = 0; group < preview.fonts.size(); ++group) {
+        const std::size_t first = Catalogue::colourCount + 3 * group;
+        PreviewFont &font = preview.fonts[group];
+        font.name = values[first];
+        font.style = values[first + 1];
+        font.size = values[first + 2];
+        font.shape = fontShape(font.style, font.size);
+    }
+    return preview;
+}
+
+QString fontGroupName(FontGroup group)
+{
+    const auto index = Catalogue::colourCount + 3 * static_cast<std::size_t>(group);
+    return QString::fromLatin1(Catalogue::fieldsInTextOrder()[index].fontGroup);
+}
+
+} // namespace tintwright::ui

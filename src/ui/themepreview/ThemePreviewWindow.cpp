@@ -1,0 +1,105 @@
+#include "ui/themepreview/ThemePreviewWindow.h"
+
+#include "app/Message.h"
+#include "app/Windows.h"
+#include "ui/common/CommandButton.h"
+#include "ui/common/WindowStyle.h"
+#include "ui/editor/EditorWindow.h"
+#include "ui/themepreview/ThemeSample.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace tintwright::ui {
+
+ThemePreviewWindow::ThemePreviewWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("ThemePreview"));
+    setWindowTitle(QStringLiteral("Theme Preview"));
+    setWindowIcon(programIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_sample = new ThemeSample;
+    // Below the sample's smallest size the window scrolls instead of
+    // squeezing it.
+    auto *scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("SampleArea"));
+    scroller->setWidget(m_sample);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+
+    auto *saveButton = new CommandButton(QStringLiteral("Save Picture..."), this);
+    saveButton->setObjectName(QStringLiteral("SavePicture"));
+    connect(saveButton, &QPushButton::clicked, this, &ThemePreviewWindow::savePicture);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(saveButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->addWidget(scroller, 1);
+    buttons->setContentsMargins(8, 0, 8, 0);
+    layout->addLayout(buttons);
+
+    m_editor = app::window<EditorWindow>();
+    connect(m_editor, &EditorWindow::valuesChanged, this, &ThemePreviewWindow::scheduleRefresh);
+    refresh();
+    resize(m_sample->sizeHint() + QSize(0, saveButton->sizeHint().height() + 8));
+}
+
+void ThemePreviewWindow::scheduleRefresh()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QMetaObject::invokeMethod(this, &ThemePreviewWindow::refresh, Qt::QueuedConnection);
+}
+
+void ThemePreviewWindow::refresh()
+{
+    m_refreshPending = false;
+    if (m_editor)
+        m_sample->setValues(m_editor->themeValues());
+}
+
+void ThemePreviewWindow::savePicture()
+{
+    QFileDialog dialog(this, QStringLiteral("Save Picture"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PNG pictures (*.png)"));
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(QStringLiteral("Theme preview.png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    savePictureAs(dialog.selectedFiles().constFirst());
+}
+
+bool ThemePreviewWindow::savePictureAs(const QString &fileName)
+{
+    const auto fail = [this, &fileName](const QString &reason) {
+        app::showError(this, QStringLiteral("The picture cannot be saved as %1.\r\n%2")
+                                 .arg(QDir::toNativeSeparators(fileName), reason));
+        return false;
+    };
+    // Written whole or not at all: an existing file stays as it was when
+    // writing fails.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    QImageWriter writer(&file, "png");
+    if (!writer.write(m_sample->picture())) {
+        file.cancelWriting();
+        return fail(writer.errorString());
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+} // namespace tintwright::ui

@@ -1,0 +1,38 @@
+// The theme preview window: the sample painted with the values the editor
+// holds, following every edit, and "Save Picture..." to keep it as PNG.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace tintwright::ui {
+
+class EditorWindow;
+class ThemeSample;
+
+class ThemePreviewWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ThemePreviewWindow(QWidget *parent = nullptr);
+
+    ThemeSample *sample() const { return m_sample; }
+
+    // "Save Picture...": asks for a file name, then writes the sample there.
+    void savePicture();
+    // Writes the sample as PNG; says why in a message when it cannot.
+    bool savePictureAs(const QString &fileName);
+
+private:
+    // Many values can change in one turn of the event loop (a colour from
+    // the finder, a list item chosen): they are read once, after the turn.
+    void scheduleRefresh();
+    void refresh();
+
+    QPointer<EditorWindow> m_editor;
+    ThemeSample *m_sample = nullptr;
+    bool m_refreshPending = false;
+};
+
+} // namespace tintwright::ui

@@ -1,0 +1,114 @@
+// A sample of the client's user interface painted with a theme's 47 values:
+// title bars, menu, tabs, controls in their states, the search panel and
+// results table, the status line, a legend of the six fonts and a strip of
+// the twelve window colours. It paints from plain values and knows no editor.
+#pragma once
+
+#include "ui/themepreview/PreviewValues.h"
+
+#include <QHash>
+#include <QImage>
+#include <QStaticText>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace tintwright::ui {
+
+// The sample's texts laid out, by font and words.
+using TextCache = QHash<QString, QStaticText>;
+
+class ThemeSample : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The places that show one theme colour each. For fills and lines the
+    // spot (see spot()) holds that colour and nothing else; for texts it
+    // bounds text drawn in that colour.
+    enum class Element {
+        ActiveTitleBar,
+        InactiveTitleBar,
+        MenuBar,
+        OpenMenu,
+        SelectedMenuItem,
+        MenuSeparator,
+        Tab,
+        SelectedTab,
+        SelectedTabBorder,
+        ButtonFace,
+        ButtonBorder,
+        ButtonShadow,
+        FocusRing,
+        PressedButtonFace,
+        DisabledText,
+        TextSelection,
+        TableHeader,
+        TableRow,
+        TableAlternateRow,
+        TableSelection,
+        TableGrid,
+        NotSharingLabel,
+        FilterTitleTop,
+        FilterTitleBottom,
+        SearchPanel1,
+        SearchPanel2,
+        PrivateIp,
+        ResultSpeed,
+        StatusLine,
+    };
+
+    explicit ThemeSample(QWidget *parent = nullptr);
+    ~ThemeSample() override;
+
+    // The 47 values in theme text order; repaints.
+    void setValues(const theme::ThemeValues &values);
+    const PreviewValues &values() const { return m_values; }
+
+    QRect spot(Element element) const;
+    // The swatch of WINDOW1 to WINDOW12 (number 1..12).
+    QRect windowSwatch(int number) const;
+    // The legend row of a font group, and what its caption says.
+    QRect fontRow(FontGroup group) const;
+    QString fontCaption(FontGroup group) const;
+    // The font a group is drawn with, after the fallbacks.
+    QFont drawnFont(FontGroup group) const;
+
+    // The whole sample at the widget's size, as the "Save Picture..." file holds it.
+    QImage picture() const;
+
+    // The two colours of the hatch that marks a value that is no colour.
+    static QColor hatchInk();
+    static QColor hatchPaper();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Layout;
+    struct ResolvedFont
+    {
+        QFont font;
+        QString caption;
+    };
+
+    void resolveFonts();
+    void layOut();
+    void paint(QPainter &painter) const;
+
+    PreviewValues m_values;
+    std::array<ResolvedFont, fontGroupCount> m_fonts;
+    // The sample's own texts, which no theme value sets.
+    QFont m_plainFont;
+    QFont m_boldFont;
+    QFont m_smallFont;
+    std::unique_ptr<Layout> m_layout;
+    mutable TextCache m_texts;
+};
+
+} // namespace tintwright::ui

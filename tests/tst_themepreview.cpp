@@ -1,0 +1,688 @@
+#include "app/App.h"
+#include "app/Windows.h"
+#include "support/Controls.h"
+#include "support/ModalAnswer.h"
+#include "support/TestFolder.h"
+#include "ui/colourfinder/ColourFinder.h"
+#include "ui/editor/EditorWindow.h"
+#include "ui/themepreview/ThemePreviewWindow.h"
+#include "ui/themepreview/ThemeSample.h"
+#include "ui/themetext/ThemeTextWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+using namespace tintwright;
+using test::control;
+using theme::ThemeField;
+using ui::ThemeSample;
+using Element = ui::ThemeSample::Element;
+using ui::FontGroup;
+namespace Catalogue = theme::ThemeCatalogue;
+
+namespace {
+
+const ThemeField &field(const char *controlName)
+{
+    for (const ThemeField &candidate : Catalogue::fieldsInTextOrder())
+        if (qstrcmp(candidate.controlName, controlName) == 0)
+            return candidate;
+    qFatal("no field %s", controlName);
+}
+
+std::size_t position(const char *controlName)
+{
+    return static_cast<std::size_t>(&field(controlName) - Catalogue::fieldsInTextOrder().data());
+}
+
+// What each element of the sample shows, from the meaning of the key names:
+// the colour field whose value it is painted with.
+struct Meaning
+{
+    Element element;
+    const char *field;
+    bool text; // a text drawn in the colour, not an area or a line
+};
+
+const Meaning meanings[] = {
+    {Element::ActiveTitleBar, "PC3", false},
+    {Element::InactiveTitleBar, "SC2", false},
+    {Element::MenuBar, "SC3", false},
+    {Element::OpenMenu, "SC3", false},
+    {Element::SelectedMenuItem, "PC2", false},
+    {Element::MenuSeparator, "PC1", false},
+    {Element::Tab, "SC3", false},
+    {Element::SelectedTab, "PC3", false},
+    {Element::SelectedTabBorder, "PC1", false},
+    {Element::ButtonFace, "SC3", false},
+    {Element::ButtonBorder, "SC1", false},
+    {Element::ButtonShadow, "SC2", false},
+    {Element::FocusRing, "PC2", false},
+    {Element::PressedButtonFace, "SC2", false},
+    {Element::DisabledText, "SC2", true},
+    {Element::TextSelection, "PC3", false},
+    {Element::TableHeader, "THBC", false},
+    {Element::TableRow, "TBC", false},
+    {Element::TableAlternateRow, "TAC", false},
+    {Element::TableSelection, "PC2", false},
+    {Element::TableGrid, "SGC", false},
+    {Element::NotSharingLabel, "NSLC", true},
+    {Element::FilterTitleTop, "SFTTC", false},
+    {Element::FilterTitleBottom, "SFTC", false},
+    {Element::SearchPanel1, "SPBC1", false},
+    {Element::SearchPanel2, "SPBC2", false},
+    {Element::PrivateIp, "SPIC", true},
+    {Element::ResultSpeed, "SRSC", true},
+    {Element::StatusLine, "SC3", false},
+};
+
+// 29 different colours, spread over the hues, and six bold fonts (bold, so
+// that text strokes cover whole pixels in their colour).
+theme::ThemeValues valueSet(int firstHue, int saturation, int value, const QString &fontName)
+{
+    theme::ThemeValues values;
+    for (int index = 0; index < Catalogue::colourCount; ++index) {
+        const QColor colour =
+            QColor::fromHsv((firstHue + index * 37) % 360, saturation, value - (index % 3) * 25);
+        values[static_cast<std::size_t>(index)] = colour.name().mid(1).toUpper();
+    }
+    for (std::size_t group = 0; group < 6; ++group) {
+        values[29 + 3 * group] = fontName;
+        values[30 + 3 * group] = QStringLiteral("1");
+        values[31 + 3 * group] = QStringLiteral("11");
+    }
+    return values;
+}
+
+QColor colourOf(const theme::ThemeValues &values, const char *controlName)
+{
+    return QColor(QStringLiteral("#") + values[position(controlName)]);
+}
+
+int count(const QImage &image, const QRect &area, QRgb colour)
+{
+    int found = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            found += image.pixel(x, y) == colour;
+    return found;
+}
+
+// True when every pixel of `area` is one of the hatch's two colours and both
+// occur.
+bool isHatched(const QImage &image, const QRect &area)
+{
+    const QRgb ink = ThemeSample::hatchInk().rgb();
+    const QRgb paper = ThemeSample::hatchPaper().rgb();
+    const int inks = count(image, area, ink);
+    const int papers = count(image, area, paper);
+    return inks > 0 && papers > 0 && inks + papers == area.width() * area.height();
+}
+
+QImage paintedSample(ThemeSample &sample)
+{
+    return sample.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Answers the next file dialog with a file name, or cancels it when the
+// name is empty. Polls for the dialog; never waits a fixed time.
+class FileDialogAnswer : public QObject
+{
+public:
+    explicit FileDialogAnswer(const QString &fileName)
+        : m_fileName(fileName)
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            m_timer.stop();
+            ++dialogs;
+            if (m_fileName.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(m_fileName);
+            // QFileDialog::accept() checks the name, as the Save button does.
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        m_timer.start();
+    }
+    int dialogs = 0;
+
+private:
+    QString m_fileName;
+    QTimer m_timer;
+};
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *watched)
+        : QObject(watched)
+    {
+        watched->installEventFilter(this);
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestThemePreview : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+
+    void colourText_data();
+    void colourText();
+    void fontShape_data();
+    void fontShape();
+
+    void elementsShowTheirColours_data();
+    void elementsShowTheirColours();
+    void noColourIsHatched_data();
+    void noColourIsHatched();
+    void fontsAsDrawnAndCaptioned_data();
+    void fontsAsDrawnAndCaptioned();
+
+    void menuItemsOpenOnePreview();
+    void editsReachPreview_data();
+    void editsReachPreview();
+    void manyEditsOneRepaint();
+    void previewFromThemeTextWindow();
+    void savePicture_data();
+    void savePicture();
+};
+
+void TestThemePreview::cleanup()
+{
+    app::destroyAll();
+}
+
+void TestThemePreview::colourText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("colour"); // empty: no colour
+    QTest::newRow("upper case") << "3A7F00"
+                                << "#3a7f00";
+    QTest::newRow("lower case") << "c0ffee"
+                                << "#c0ffee";
+    QTest::newRow("black") << "000000"
+                           << "#000000";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("with hash") << "#3A7F00"
+                               << "";
+    QTest::newRow("five digits") << "3A7F0"
+                                 << "";
+    QTest::newRow("seven digits") << "3A7F000"
+                                  << "";
+    QTest::newRow("blank before") << " 3A7F00"
+                                  << "";
+    QTest::newRow("blank after") << "3A7F00 "
+                                 << "";
+    QTest::newRow("not hexadecimal") << "3G7F00"
+                                     << "";
+    QTest::newRow("colour word") << "orange"
+                                 << "";
+    QTest::newRow("wide digit") << QStringLiteral("3A7F0\uFF10") << "";
+}
+
+void TestThemePreview::colourText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, colour);
+    const std::optional<QColor> read = ui::colourFromText(text);
+    QCOMPARE(read.has_value(), !colour.isEmpty());
+    if (read)
+        QCOMPARE(read->name(), colour);
+}
+
+void TestThemePreview::fontShape_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("styleValid");
+    QTest::addColumn<bool>("sizeValid");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("drawnSize");
+    QTest::newRow("plain") << "0"
+                           << "9" << true << true << false << 9;
+    QTest::newRow("bold") << "1"
+                          << "14" << true << true << true << 14;
+    QTest::newRow("size 1") << "0"
+                            << "1" << true << true << false << 1;
+    QTest::newRow("leading zero") << "1"
+                                  << "012" << true << true << true << 12;
+    QTest::newRow("large, drawn smaller") << "0"
+                                          << "500" << true << true << false << 72;
+    QTest::newRow("larger than an int") << "0"
+                                        << "99999999999" << true << true << false << 72;
+    QTest::newRow("size 0, bold wanted") << "1"
+                                         << "0" << true << false << false << 12;
+    QTest::newRow("zeros only") << "0"
+                                << "000" << true << false << false << 12;
+    QTest::newRow("fraction") << "0"
+                              << "10.5" << true << false << false << 12;
+    QTest::newRow("negative") << "0"
+                              << "-3" << true << false << false << 12;
+    QTest::newRow("empty size") << "0"
+                                << "" << true << false << false << 12;
+    QTest::newRow("style 2") << "2"
+                             << "10" << false << true << false << 12;
+    QTest::newRow("style word") << "bold"
+                                << "10" << false << true << false << 12;
+    QTest::newRow("blank in style") << " 1"
+                                    << "10" << false << true << false << 12;
+    QTest::newRow("both wrong") << "x"
+                                << "y" << false << false << false << 12;
+}
+
+void TestThemePreview::fontShape()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, size);
+    QFETCH(bool, styleValid);
+    QFETCH(bool, sizeValid);
+    QFETCH(bool, bold);
+    QFETCH(int, drawnSize);
+    const ui::FontShape shape = ui::fontShape(style, size);
+    QCOMPARE(shape.styleValid, styleValid);
+    QCOMPARE(shape.sizeValid, sizeValid);
+    QCOMPARE(shape.bold, bold);
+    QCOMPARE(shape.drawnPointSize, drawnSize);
+}
+
+void TestThemePreview::elementsShowTheirColours_data()
+{
+    QTest::addColumn<theme::ThemeValues>("values");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("light, preferred size")
+        << valueSet(10, 90, 250, QStringLiteral("DejaVu Sans")) << QSize(960, 720);
+    QTest::newRow("dark, large") << valueSet(200, 200, 160, QStringLiteral("DejaVu Serif"))
+                                 << QSize(1400, 900);
+    QTest::newRow("strong, smallest")
+        << valueSet(95, 255, 230, QStringLiteral("DejaVu Sans")) << QSize(880, 680);
+}
+
+void TestThemePreview::elementsShowTheirColours()
+{
+    QFETCH(theme::ThemeValues, values);
+    QFETCH(QSize, size);
+    QSet<QString> distinct(values.begin(), values.begin() + Catalogue::colourCount);
+    QCOMPARE(distinct.size(), Catalogue::colourCount);
+
+    ThemeSample sample;
+    sample.resize(size);
+    sample.setValues(values);
+    const QImage image = paintedSample(sample);
+    QCOMPARE(image.size(), size);
+
+    for (const Meaning &meaning : meanings) {
+        const QRect spot = sample.spot(meaning.element);
+        const QString what = QStringLiteral("element %1 (%2)").arg(int(meaning.element)).arg(meaning.field);
+        QVERIFY2(!spot.isEmpty() && image.rect().contains(spot), qPrintable(what));
+        const QRgb colour = colourOf(values, meaning.field).rgb();
+        if (meaning.text)
+            QVERIFY2(count(image, spot, colour) >= 3, qPrintable(what));
+        else
+            QVERIFY2(count(image, spot, colour) == spot.width() * spot.height(), qPrintable(what));
+    }
+    for (int number = 1; number <= 12; ++number) {
+        const QRect swatch = sample.windowSwatch(number);
+        const QRgb colour = colourOf(values, qPrintable(QStringLiteral("WC%1").arg(number))).rgb();
+        QCOMPARE(count(image, swatch, colour), swatch.width() * swatch.height());
+    }
+}
+
+void TestThemePreview::noColourIsHatched_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("with hash") << "#3A7F00";
+    QTest::newRow("black as a word") << "black";
+    QTest::newRow("five digits") << "00000";
+}
+
+void TestThemePreview::noColourIsHatched()
+{
+    QFETCH(QString, text);
+    const theme::ThemeValues valid = valueSet(10, 90, 250, QStringLiteral("DejaVu Sans"));
+    ThemeSample sample;
+    sample.resize(960, 720);
+
+    // How many pixels each text covers whole, drawn in its colour.
+    sample.setValues(valid);
+    QImage image = paintedSample(sample);
+    QHash<int, int> textPixels;
+    for (const Meaning &meaning : meanings)
+        if (meaning.text)
+            textPixels[int(meaning.element)] =
+                count(image, sample.spot(meaning.element), colourOf(valid, meaning.field).rgb());
+
+    // Every colour at once: all places are hatched, none is black.
+    theme::ThemeValues values = valid;
+    for (int index = 0; index < Catalogue::colourCount; ++index)
+        values[static_cast<std::size_t>(index)] = text;
+    sample.setValues(values);
+    image = paintedSample(sample);
+    for (const Meaning &meaning : meanings) {
+        const QRect spot = sample.spot(meaning.element);
+        if (!meaning.text) {
+            QVERIFY2(isHatched(image, spot), meaning.field);
+            continue;
+        }
+        // Texts stay legible: solid in the hatch's ink, never black.
+        QVERIFY2(count(image, spot, ThemeSample::hatchInk().rgb()) >= textPixels[int(meaning.element)] / 2,
+                 meaning.field);
+        QVERIFY2(count(image, spot, qRgb(0, 0, 0)) == 0, meaning.field);
+    }
+    for (int number = 1; number <= 12; ++number) {
+        // The top rows, above the words "not a colour".
+        const QRect swatch = sample.windowSwatch(number);
+        QVERIFY(isHatched(image, QRect(swatch.topLeft(), QSize(swatch.width(), 3))));
+    }
+
+    // One colour: only its places change.
+    values = valid;
+    values[position("SGC")] = text;
+    sample.setValues(values);
+    image = paintedSample(sample);
+    QVERIFY(isHatched(image, sample.spot(Element::TableGrid)));
+    const QRect row = sample.spot(Element::TableRow);
+    QCOMPARE(count(image, row, colourOf(values, "TBC").rgb()), row.width() * row.height());
+}
+
+void TestThemePreview::fontsAsDrawnAndCaptioned_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("flagged");
+    QTest::newRow("found, bold") << int(FontGroup::ControlText) << "DejaVu Sans"
+                                 << "1"
+                                 << "14" << 14 << true << "Control Text: DejaVu Sans, 14 pt bold" << false;
+    QTest::newRow("found in another case")
+        << int(FontGroup::UserText) << "dejavu serif"
+        << "0"
+        << "9" << 9 << false << "User Text: DejaVu Serif, 9 pt plain" << false;
+    QTest::newRow("missing font falls back")
+        << int(FontGroup::SystemText) << "No Such Font Tintwright"
+        << "0"
+        << "10" << 10 << false << QStringLiteral("System Text: No Such Font Tintwright \u2192 ") << false;
+    QTest::newRow("no name") << int(FontGroup::MenuText) << ""
+                             << "0"
+                             << "10" << 10 << false << QStringLiteral("Menu Text: (no name) \u2192 ")
+                             << false;
+    QTest::newRow("blanks only") << int(FontGroup::MenuText) << "   "
+                                 << "0"
+                                 << "10" << 10 << false << QStringLiteral("Menu Text: (no name) \u2192 ")
+                                 << false;
+    QTest::newRow("large") << int(FontGroup::WindowTitle) << "DejaVu Sans"
+                           << "0"
+                           << "200" << 72 << false << "Window Title: DejaVu Sans, 200 pt drawn at 72 pt plain"
+                           << false;
+    QTest::newRow("size 0") << int(FontGroup::SubText) << "DejaVu Sans"
+                            << "1"
+                            << "0" << 12 << false
+                            << "Sub Text: DejaVu Sans, drawn at 12 pt plain; size \"0\" is not a whole number"
+                            << true;
+    QTest::newRow("style 3") << int(FontGroup::ControlText) << "DejaVu Sans"
+                             << "3"
+                             << "9" << 12 << false
+                             << "Control Text: DejaVu Sans, drawn at 12 pt plain; style \"3\" is not 0 or 1"
+                             << true;
+}
+
+void TestThemePreview::fontsAsDrawnAndCaptioned()
+{
+    QFETCH(int, group);
+    QFETCH(QString, name);
+    QFETCH(QString, style);
+    QFETCH(QString, size);
+    QFETCH(int, pointSize);
+    QFETCH(bool, bold);
+    QFETCH(QString, caption);
+    QFETCH(bool, flagged);
+    theme::ThemeValues values = valueSet(10, 90, 250, QStringLiteral("DejaVu Sans"));
+    const auto first = static_cast<std::size_t>(Catalogue::colourCount + 3 * group);
+    values[first] = name;
+    values[first + 1] = style;
+    values[first + 2] = size;
+
+    ThemeSample sample;
+    sample.resize(960, 720);
+    sample.setValues(values);
+    const auto fontGroup = static_cast<FontGroup>(group);
+    const QFont drawn = sample.drawnFont(fontGroup);
+    QCOMPARE(drawn.pointSize(), pointSize);
+    QCOMPARE(drawn.bold(), bold);
+    QVERIFY2(sample.fontCaption(fontGroup).startsWith(caption), qPrintable(sample.fontCaption(fontGroup)));
+    // The caption names the font that is used in fact.
+    if (caption.endsWith(QStringLiteral("\u2192 "))) {
+        const QString used =
+            QFontInfo(drawn).family().remove(QRegularExpression(QStringLiteral(" \\[.*\\]$")));
+        QVERIFY2(sample.fontCaption(fontGroup).contains(caption + used),
+                 qPrintable(sample.fontCaption(fontGroup)));
+    }
+
+    const QImage image = paintedSample(sample);
+    const QRect row = sample.fontRow(fontGroup);
+    QCOMPARE(count(image, row, ThemeSample::hatchInk().rgb()) > 0, flagged);
+}
+
+void TestThemePreview::menuItemsOpenOnePreview()
+{
+    auto *editor = app::show<ui::EditorWindow>();
+    auto *file = editor->menuBar()->findChild<QMenu *>(QStringLiteral("MnF"));
+    QVERIFY(file);
+    QAction *item = file->actions().constLast();
+    QCOMPARE(item->objectName(), QStringLiteral("MnFp"));
+    QCOMPARE(item->text(), QStringLiteral("Theme &Preview"));
+    QVERIFY(item->shortcut().isEmpty());
+
+    item->trigger();
+    auto *preview = app::existing<ui::ThemePreviewWindow>();
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    QCOMPARE(preview->objectName(), QStringLiteral("ThemePreview"));
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Theme Preview"));
+    QVERIFY(preview->minimumSize() != preview->maximumSize());
+    QCOMPARE(control<QPushButton>(preview, QStringLiteral("SavePicture"))->text(),
+             QStringLiteral("Save Picture..."));
+
+    item->trigger();
+    QCOMPARE(app::existing<ui::ThemePreviewWindow>(), preview);
+
+    // Closed for good: the next use opens a fresh one that still shows the
+    // editor's values.
+    editor->setText(field("PC3"), QStringLiteral("123456"));
+    preview->close();
+    QTRY_VERIFY(!app::existing<ui::ThemePreviewWindow>());
+    item->trigger();
+    preview = app::existing<ui::ThemePreviewWindow>();
+    QVERIFY(preview);
+    const QImage image = paintedSample(*preview->sample());
+    QCOMPARE(image.pixel(preview->sample()->spot(Element::ActiveTitleBar).center()), qRgb(0x12, 0x34, 0x56));
+}
+
+void TestThemePreview::editsReachPreview_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("typed into a colour box") << "typed";
+    QTest::newRow("colour finder's Okay") << "finder";
+    QTest::newRow("style chosen from its list") << "list";
+    QTest::newRow("size typed into its list") << "size";
+}
+
+void TestThemePreview::editsReachPreview()
+{
+    QFETCH(QString, how);
+    auto *editor = app::show<ui::EditorWindow>();
+    const theme::ThemeValues start = valueSet(10, 90, 250, QStringLiteral("DejaVu Sans"));
+    const auto fields = Catalogue::fieldsInTextOrder();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        editor->setText(fields[i], start[i]);
+    editor->setText(field("CTFS"), QStringLiteral("0"));
+    control<QAction>(editor, QStringLiteral("MnFp"))->trigger();
+    auto *preview = app::existing<ui::ThemePreviewWindow>();
+    ThemeSample *sample = preview->sample();
+    QCoreApplication::processEvents();
+
+    if (how == u"typed") {
+        auto *box = control<QLineEdit>(editor, QStringLiteral("PC3"));
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("20A040"));
+    } else if (how == u"finder") {
+        QTest::mouseClick(control<QPushButton>(editor, test::pickButtonName(2)), Qt::LeftButton);
+        auto *finder = app::existing<ui::ColourFinder>();
+        control<QScrollBar>(finder, QStringLiteral("SRed"))->setValue(0x20);
+        control<QScrollBar>(finder, QStringLiteral("SGreen"))->setValue(0xA0);
+        control<QScrollBar>(finder, QStringLiteral("SBlue"))->setValue(0x40);
+        QTest::mouseClick(control<QPushButton>(finder, QStringLiteral("OK")), Qt::LeftButton);
+    } else if (how == u"list") {
+        control<QComboBox>(editor, QStringLiteral("CTFS"))->setCurrentIndex(1);
+    } else {
+        auto *list = control<QComboBox>(editor, QStringLiteral("UTFSize"));
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), QStringLiteral("24"));
+    }
+    // One turn of the event loop later the preview shows it.
+    QCoreApplication::processEvents();
+    const QImage image = paintedSample(*sample);
+    if (how == u"typed" || how == u"finder")
+        QCOMPARE(image.pixel(sample->spot(Element::ActiveTitleBar).center()), qRgb(0x20, 0xA0, 0x40));
+    else if (how == u"list")
+        QVERIFY(sample->drawnFont(FontGroup::ControlText).bold());
+    else
+        QCOMPARE(sample->drawnFont(FontGroup::UserText).pointSize(), 24);
+}
+
+void TestThemePreview::manyEditsOneRepaint()
+{
+    auto *editor = app::show<ui::EditorWindow>();
+    auto *preview = app::show<ui::ThemePreviewWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    QCoreApplication::processEvents();
+    auto *paints = new PaintCounter(preview->sample());
+
+    const theme::ThemeValues values = valueSet(95, 255, 230, QStringLiteral("DejaVu Sans"));
+    const auto fields = Catalogue::fieldsInTextOrder();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        editor->setText(fields[i], values[i]);
+    QCOMPARE(paints->paints, 0);
+    QTRY_COMPARE(paints->paints, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(paints->paints, 1);
+    const QImage image = paintedSample(*preview->sample());
+    QCOMPARE(image.pixel(preview->sample()->spot(Element::TableHeader).center()),
+             colourOf(values, "THBC").rgb());
+}
+
+void TestThemePreview::previewFromThemeTextWindow()
+{
+    app::setEndProcessHook([] {});
+    auto *editor = app::show<ui::EditorWindow>();
+    editor->setText(field("SPBC1"), QStringLiteral("ABCDEF"));
+    editor->compileIntoText();
+    QVERIFY(!editor->isVisible());
+    auto *compile = app::existing<ui::ThemeTextWindow>();
+    auto *file = compile->menuBar()->findChild<QMenu *>(QStringLiteral("File"));
+    QAction *item = file->actions().constLast();
+    QCOMPARE(item->objectName(), QStringLiteral("TPV"));
+    QCOMPARE(item->text(), QStringLiteral("Theme &Preview"));
+    QVERIFY(item->shortcut().isEmpty());
+
+    item->trigger();
+    auto *preview = app::existing<ui::ThemePreviewWindow>();
+    QVERIFY(preview && preview->isVisible());
+    QVERIFY(!editor->isVisible());
+    const QImage image = paintedSample(*preview->sample());
+    QCOMPARE(image.pixel(preview->sample()->spot(Element::SearchPanel1).center()), qRgb(0xAB, 0xCD, 0xEF));
+    app::setEndProcessHook({});
+}
+
+void TestThemePreview::savePicture_data()
+{
+    QTest::addColumn<QString>("answer"); // relative to the test folder; empty: cancel
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("error");
+    QTest::newRow("named with .png") << "mine.png"
+                                     << "mine.png" << false;
+    QTest::newRow("suffix added") << "theme"
+                                  << "theme.png" << false;
+    QTest::newRow("cancelled") << ""
+                               << "" << false;
+    QTest::newRow("folder missing") << "missing/mine.png"
+                                    << "" << true;
+}
+
+void TestThemePreview::savePicture()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, written);
+    QFETCH(bool, error);
+    test::TestFolder folder;
+    auto *editor = app::show<ui::EditorWindow>();
+    editor->setText(field("PC3"), QStringLiteral("3A7F00"));
+    auto *preview = app::show<ui::ThemePreviewWindow>();
+    QCoreApplication::processEvents();
+
+    FileDialogAnswer dialog(answer.isEmpty() ? QString() : folder.file(answer));
+    test::ModalAnswer boxes;
+    QTest::mouseClick(control<QPushButton>(preview, QStringLiteral("SavePicture")), Qt::LeftButton);
+    QCOMPARE(dialog.dialogs, 1);
+
+    if (error) {
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().title, QStringLiteral("Error"));
+        QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
+        QVERIFY(boxes.boxes.first().text.startsWith(QStringLiteral("The picture cannot be saved as ")));
+    } else {
+        QVERIFY(boxes.boxes.isEmpty());
+    }
+    QStringList expected;
+    if (!written.isEmpty())
+        expected << written;
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), expected);
+    if (written.isEmpty())
+        return;
+    QImageReader reader(folder.file(written));
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage saved = reader.read().convertToFormat(QImage::Format_RGB32);
+    ThemeSample *sample = preview->sample();
+    QCOMPARE(saved.size(), sample->size());
+    QCOMPARE(saved, paintedSample(*sample));
+    QCOMPARE(saved.pixel(sample->spot(Element::ActiveTitleBar).center()), qRgb(0x3A, 0x7F, 0x00));
+}
+
+QTEST_MAIN(TestThemePreview)
+#include "tst_themepreview.moc"
