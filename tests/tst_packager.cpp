@@ -118,12 +118,17 @@ private Q_SLOTS:
     void driveList();
     void makeProject_data();
     void makeProject();
+    void archiverLookUp_data();
+    void archiverLookUp();
     void realZipPacksTheFolder();
 
 private:
     // The archiver that tests start: a script named zip in a folder of its
     // own, which logs its folder and arguments, one line per start.
     void installArchiver();
+    // A stand-in zip at `path` that only logs its start to wrongStarts().
+    void installWrongArchiver(const QString &path);
+    QString wrongStarts() const { return m_bin->filePath(QStringLiteral("wrong.log")); }
     QString startLog() const { return m_bin->filePath(QStringLiteral("starts.log")); }
     QString folder(const QString &relative) const
     {
@@ -177,6 +182,13 @@ void TestPackager::installArchiver()
     writeFile(script, "#!/bin/sh\nprintf '%s|%s\\n' \"$(pwd -P)\" \"$*\" >> '" + startLog().toUtf8() + "'\n");
     QFile::setPermissions(script,
                           QFile::permissions(script) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+}
+
+void TestPackager::installWrongArchiver(const QString &path)
+{
+    writeFile(path, "#!/bin/sh\necho \"$0\" >> '" + wrongStarts().toUtf8() + "'\n");
+    QFile::setPermissions(path,
+                          QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
 }
 
 void TestPackager::winZipCommandLine_data()
@@ -564,6 +576,42 @@ void TestPackager::makeProject()
             QVERIFY2(box.text.contains(reason(error)), qPrintable(box.text));
         }
     }
+}
+
+void TestPackager::archiverLookUp_data()
+{
+    // In PATH, <bin> is the folder of the archiver; every other entry names
+    // the project folder, which holds a zip of its own.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("empty entry before the archiver's folder") << ":<bin>" << true;
+    QTest::newRow("empty entry after it") << "<bin>:" << true;
+    QTest::newRow("\".\" before the archiver's folder") << ".:<bin>" << true;
+    QTest::newRow("relative entry before the archiver's folder") << "Images/..:<bin>" << true;
+    QTest::newRow("only empty and relative entries") << "::.:Images/.." << false;
+}
+
+void TestPackager::archiverLookUp()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, found);
+    installArchiver();
+    installWrongArchiver(m_cwd->file(QStringLiteral("zip")));
+    qputenv("PATH", QString(path).replace(QStringLiteral("<bin>"), m_bin->path()).toLocal8Bit());
+
+    test::ModalAnswer answers;
+    QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
+    if (found) {
+        QTRY_COMPARE(lines(startLog()).size(), 1);
+        QCOMPARE(answers.boxes.size(), 0);
+    } else {
+        QCOMPARE(answers.boxes.size(), 1);
+        QVERIFY2(answers.boxes.first().text.contains(QStringLiteral("archiver could not be started")),
+                 qPrintable(answers.boxes.first().text));
+        QVERIFY2(answers.boxes.first().text.contains(reason(ENOENT)), qPrintable(answers.boxes.first().text));
+    }
+    // The project's own zip never ran.
+    QVERIFY2(!QFile::exists(wrongStarts()), readFile(wrongStarts()).constData());
 }
 
 void TestPackager::realZipPacksTheFolder()
