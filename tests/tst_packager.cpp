@@ -120,7 +120,8 @@ private Q_SLOTS:
     void makeProject();
     void archiverLookUp_data();
     void archiverLookUp();
-    void realZipPacksTheFolder();
+    void realZip_data();
+    void realZip();
 
 private:
     // The archiver that tests start: a script named zip in a folder of its
@@ -257,7 +258,7 @@ void TestPackager::zipCommand()
     QStringList arguments;
     for (const std::string &argument : command.arguments)
         arguments << QString::fromStdString(argument);
-    QCOMPARE(arguments, (QStringList{"-r", "-q", target, "."}));
+    QCOMPARE(arguments, (QStringList{"-r", "-q", "-y", target, ".", "-x", ".*", "*/.*"}));
 }
 
 void TestPackager::userMountPoints_data()
@@ -562,8 +563,8 @@ void TestPackager::makeProject()
     if (failure.isEmpty()) {
         QCOMPARE(answers.boxes.size(), 0);
         // Each start runs zip in the open folder, towards theme.txl at home.
-        const QString start = QDir(m_cwd->path()).canonicalPath() + QStringLiteral("|-r -q ") +
-                              m_home->filePath(QStringLiteral("theme.txl")) + QStringLiteral(" .");
+        const QString start = QDir(m_cwd->path()).canonicalPath() + QStringLiteral("|-r -q -y ") +
+                              m_home->filePath(QStringLiteral("theme.txl")) + QStringLiteral(" . -x .* */.*");
         QTRY_COMPARE_WITH_TIMEOUT(lines(startLog()).size(), presses, 20000);
         QCOMPARE(lines(startLog()), QStringList(presses, start));
     } else {
@@ -614,13 +615,56 @@ void TestPackager::archiverLookUp()
     QVERIFY2(!QFile::exists(wrongStarts()), readFile(wrongStarts()).constData());
 }
 
-void TestPackager::realZipPacksTheFolder()
+void TestPackager::realZip_data()
 {
+    // Made in the project folder besides the files of init(): "name/" a
+    // folder, "name" a file, "name->target" a symbolic link; <home> is the
+    // home folder, which holds private.txt.
+    QTest::addColumn<QStringList>("layout");
+    // The archive's entries in its order, a symbolic link marked "@".
+    QTest::addColumn<QStringList>("entries");
+
+    const QStringList shown{"Banner.PNG", "Images/",    "Images/Deep/", "Images/one.png",
+                            "Theme.txt",  "readme.txt", "splash.gif"};
+    QTest::newRow("the folder as its lists show it") << QStringList{} << shown;
+    QTest::newRow("names starting with a dot left out at any depth") << QStringList{".git/",
+                                                                                    ".git/config",
+                                                                                    ".ssh/",
+                                                                                    ".ssh/id_rsa",
+                                                                                    "Images/.thumbs/",
+                                                                                    "Images/.thumbs/one.png",
+                                                                                    "Images/Deep/.secret",
+                                                                                    ".profile->readme.txt"}
+                                                                     << shown;
+    QStringList linked = shown;
+    linked << "home@"
+           << "loop@";
+    linked.sort();
+    QTest::newRow("symbolic links stored as links, never followed")
+        << QStringList{"loop->.", "home-><home>"} << linked;
+}
+
+void TestPackager::realZip()
+{
+    QFETCH(QStringList, layout);
+    QFETCH(QStringList, entries);
     qputenv("PATH", m_savedPath);
     const QString zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
-    if (zip.isEmpty())
-        QFAIL("zip is not installed (./test.sh installs it)");
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (zip.isEmpty() || python.isEmpty())
+        QFAIL("zip or python3 is not installed (./test.sh installs them)");
     writeFile(m_cwd->file(QStringLiteral("splash.gif")), "GIF89a");
+    writeFile(m_home->filePath(QStringLiteral("private.txt")), "private");
+    for (QString item : layout) {
+        item.replace(QStringLiteral("<home>"), m_home->path());
+        const QString path = m_cwd->file(item.section(QStringLiteral("->"), 0, 0));
+        if (item.contains(QStringLiteral("->")))
+            QVERIFY(QFile::link(item.section(QStringLiteral("->"), 1), path));
+        else if (item.endsWith(QLatin1Char('/')))
+            QVERIFY(QDir().mkpath(path));
+        else
+            writeFile(path, "x");
+    }
     control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
         ->setPlainText(QStringLiteral("Name=Blue"));
 
@@ -633,15 +677,20 @@ void TestPackager::realZipPacksTheFolder()
     const QString archive = m_home->filePath(QStringLiteral("theme.txl"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(archive), 30000);
 
+    // Read by Python's zipfile, independent of zip itself.
     QProcess listing;
-    listing.start(zip, {QStringLiteral("-sf"), archive});
+    listing.start(python, {QStringLiteral("-c"),
+                           QStringLiteral("import stat, sys, zipfile\n"
+                                          "for i in zipfile.ZipFile(sys.argv[1]).infolist():\n"
+                                          "    link = stat.S_ISLNK(i.external_attr >> 16)\n"
+                                          "    print(i.filename + ('@' if link else ''))\n"),
+                           archive});
     QVERIFY(listing.waitForFinished(30000));
-    QStringList entries;
-    for (const QString &each : QString::fromLocal8Bit(listing.readAllStandardOutput()).split('\n'))
-        if (each.startsWith(QLatin1String("  ")))
-            entries << each.trimmed();
-    for (const char *name : {"Theme.txt", "splash.gif", "Banner.PNG", "Images/one.png", "Images/Deep/"})
-        QVERIFY2(entries.contains(QString::fromLatin1(name)), qPrintable(entries.join(QLatin1Char(','))));
+    QCOMPARE(listing.exitCode(), 0);
+    QStringList found =
+        QString::fromUtf8(listing.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    found.sort();
+    QCOMPARE(found, entries);
 }
 
 QTEST_MAIN(TestPackager)
