@@ -118,6 +118,10 @@ private Q_SLOTS:
     void driveList();
     void makeProject_data();
     void makeProject();
+    void fileSystemRoot_data();
+    void fileSystemRoot();
+    void wholeFolderQuestion_data();
+    void wholeFolderQuestion();
     void archiverLookUp_data();
     void archiverLookUp();
     void realZip_data();
@@ -577,6 +581,96 @@ void TestPackager::makeProject()
             QVERIFY2(box.text.contains(reason(error)), qPrintable(box.text));
         }
     }
+}
+
+void TestPackager::fileSystemRoot_data()
+{
+    QTest::addColumn<QString>("folder"); // <cwd> is the test folder
+    QTest::addColumn<bool>("root");
+    QTest::newRow("the root") << "/" << true;
+    QTest::newRow("a mount point") << "/proc" << true;
+    QTest::newRow("a mount point, closing separator") << "/proc/" << true;
+    QTest::newRow("a folder") << "<cwd>" << false;
+    QTest::newRow("a subfolder") << "<cwd>/Images" << false;
+    QTest::newRow("a missing folder") << "<cwd>/Gone" << false;
+    QTest::newRow("a file") << "<cwd>/readme.txt" << false;
+}
+
+void TestPackager::fileSystemRoot()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, root);
+    folder.replace(QStringLiteral("<cwd>"), m_cwd->path());
+    QCOMPARE(platform::isFileSystemRoot(folder.toStdString()), root);
+}
+
+void TestPackager::wholeFolderQuestion_data()
+{
+    // <home> is the home folder, <cwd> the test folder.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("link"); // a symbolic link in <cwd> to <home>, opened instead
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("packed");
+    QTest::newRow("home folder, No: nothing written or started")
+        << "<home>"
+        << "" << int(QMessageBox::No) << true << false;
+    QTest::newRow("home folder, Yes: written and packed") << "<home>"
+                                                          << "" << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("home folder by a symbolic link, No") << "<home>"
+                                                        << "Home" << int(QMessageBox::No) << true << false;
+    QTest::newRow("a file system's root, No") << "/proc"
+                                              << "" << int(QMessageBox::No) << true << false;
+    QTest::newRow("a folder in the home folder: not asked") << "<home>/Blue"
+                                                            << "" << int(QMessageBox::No) << false << true;
+}
+
+void TestPackager::wholeFolderQuestion()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, link);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, packed);
+    folder.replace(QStringLiteral("<home>"), m_home->path());
+    QDir().mkpath(m_home->filePath(QStringLiteral("Blue")));
+    if (!folder.startsWith(QLatin1String("/proc")))
+        writeFile(folder + QStringLiteral("/Theme.txt"), "old\r\n");
+    writeFile(m_home->filePath(QStringLiteral("theme.txl")), "archive");
+    installArchiver();
+    QString opened = folder;
+    if (!link.isEmpty()) {
+        QVERIFY(QFile::link(folder, m_cwd->file(link)));
+        opened = m_cwd->file(link);
+    }
+    QVERIFY(packager->setOpenFolder(opened));
+    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
+        ->setPlainText(QStringLiteral("Name=Blue"));
+
+    test::ModalAnswer answers(static_cast<QMessageBox::StandardButton>(answer));
+    QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
+
+    QCOMPARE(answers.boxes.size(), asked ? 1 : 0);
+    if (asked) {
+        const test::SeenBox &box = answers.boxes.first();
+        QCOMPARE(box.title, QStringLiteral("Make Project"));
+        QVERIFY2(box.text.contains(QDir::toNativeSeparators(QDir::cleanPath(opened))), qPrintable(box.text));
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.defaultButton, QMessageBox::No);
+    }
+    if (packed) {
+        QTRY_COMPARE(lines(startLog()).size(), 1);
+        QVERIFY2(lines(startLog()).first().startsWith(QDir(folder).canonicalPath() + QLatin1Char('|')),
+                 qPrintable(lines(startLog()).first()));
+        QCOMPARE(readFile(folder + QStringLiteral("/Theme.txt")), QByteArray("old\r\nName=Blue\r\n"));
+    } else {
+        QVERIFY(!QFile::exists(startLog()));
+        if (!folder.startsWith(QLatin1String("/proc")))
+            QCOMPARE(readFile(folder + QStringLiteral("/Theme.txt")), QByteArray("old\r\n"));
+        else
+            QVERIFY(!QFile::exists(QStringLiteral("/proc/Theme.txt")));
+    }
+    QCOMPARE(readFile(m_home->filePath(QStringLiteral("theme.txl"))), QByteArray("archive"));
 }
 
 void TestPackager::archiverLookUp_data()

@@ -34,6 +34,10 @@ std::string currentFolderOn(const std::string &root);
 // drive without its medium, a folder removed meanwhile).
 std::optional<OsError> checkFolder(const std::string &folder);
 
+// Whether the folder is the root of a file system: "/" or a mount point, a
+// drive's root folder or a volume mounted in a folder on Windows.
+bool isFileSystemRoot(const std::string &folder);
+
 // Whether the file carries the system-file mark of Windows. Elsewhere system
 // files are devices, pipes and sockets, which are no plain files anyway.
 bool isSystemFile(const std::string &path);

@@ -81,6 +81,21 @@ std::optional<OsError> checkFolder(const std::string &folder)
     return std::nullopt;
 }
 
+bool isFileSystemRoot(const std::string &folder)
+{
+    struct stat self
+    {
+    };
+    struct stat parent
+    {
+    };
+    const std::string up = folder + (folder.ends_with('/') ? ".." : "/..");
+    if (::stat(folder.c_str(), &self) != 0 || !S_ISDIR(self.st_mode) || ::stat(up.c_str(), &parent) != 0)
+        return false;
+    // Another device above it, or no folder above it at all.
+    return self.st_dev != parent.st_dev || self.st_ino == parent.st_ino;
+}
+
 bool isSystemFile(const std::string &)
 {
     return false;

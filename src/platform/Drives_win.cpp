@@ -83,6 +83,24 @@ std::optional<OsError> checkFolder(const std::string &folder)
     return std::nullopt;
 }
 
+bool isFileSystemRoot(const std::string &folder)
+{
+    std::wstring path = widen(folder);
+    for (wchar_t &c : path) {
+        if (c == L'/')
+            c = L'\\';
+    }
+    if (path.empty() || GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return false;
+    if (path.back() != L'\\')
+        path += L'\\';
+    std::wstring volume(path.size() + MAX_PATH, L'\0');
+    if (!GetVolumePathNameW(path.c_str(), volume.data(), static_cast<DWORD>(volume.size())))
+        return false;
+    volume.resize(wcslen(volume.c_str()));
+    return CompareStringOrdinal(volume.c_str(), -1, path.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
 bool isSystemFile(const std::string &path)
 {
     const DWORD attributes = GetFileAttributesW(widen(path).c_str());

@@ -13,5 +13,6 @@ void sysInfoChecks(Report &report, const WorkFolder &work);
 void processChecks(Report &report, const WorkFolder &work);
 void archiverChecks(Report &report, const WorkFolder &work);
 void fileChecks(Report &report, const WorkFolder &work);
+void folderChecks(Report &report, const WorkFolder &work);
 
 } // namespace wine_tests

@@ -20,6 +20,7 @@ int main()
             processChecks(report, work);
             archiverChecks(report, work);
             fileChecks(report, work);
+            folderChecks(report, work);
         }
     }
     return report.finish();

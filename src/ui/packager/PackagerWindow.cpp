@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -160,6 +161,8 @@ void PackagerWindow::folderChanged()
 
 void PackagerWindow::makeProject()
 {
+    if (!confirmWholeFolder())
+        return;
     const QString project = openFolder();
     const QString text = app::window<ThemeTextWindow>()->themeText();
     if (const auto error = io::appendTextLine(project + QStringLiteral("/Theme.txt"), text)) {
@@ -171,6 +174,23 @@ void PackagerWindow::makeProject()
     // Show the file that is now there.
     folderChanged();
     startArchiver(project + QStringLiteral("/"), QStringLiteral("c:/theme.txl"));
+}
+
+bool PackagerWindow::confirmWholeFolder()
+{
+    QString what;
+    const QString canonical = QFileInfo(m_folder).canonicalFilePath();
+    if (!canonical.isEmpty() && canonical == QFileInfo(QDir::homePath()).canonicalFilePath())
+        what = QStringLiteral("is your home folder.");
+    else if (QDir(m_folder).isRoot() || platform::isFileSystemRoot(io::nativePath(m_folder)))
+        what = QStringLiteral("is the root of a file system.");
+    else
+        return true;
+    return app::message(this, QStringLiteral("Make Project"),
+                        QStringLiteral("The folder\r\n") + openFolder() + QStringLiteral("\r\n") + what +
+                            QStringLiteral("\r\nPack all of it, with every folder in it, into the archive?"),
+                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                        QMessageBox::No) == QMessageBox::Yes;
 }
 
 void PackagerWindow::startArchiver(const QString &folder, const QString &archive)

@@ -33,7 +33,8 @@ public:
     // The open folder changed: lists its files.
     void folderChanged();
     // "Make Project": appends the theme text to Theme.txt in the open folder,
-    // then starts the archiver on the folder.
+    // then starts the archiver on the folder. The home folder or the root of
+    // a file system is packed only when the user says Yes to packing all of it.
     void makeProject();
 
     // Starts the archiver, without waiting, to add `folder` to `archive`;
@@ -44,6 +45,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Asks before packing a folder that holds far more than a theme: the home
+    // folder or a file system's root. True when the folder may be packed.
+    bool confirmWholeFolder();
     void fillDrives();
     void selectDriveOf(const QString &folder);
     void fillFolders();
