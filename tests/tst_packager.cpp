@@ -4,6 +4,7 @@
 #include "support/Controls.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
+#include "ui/packager/ArchiverWatch.h"
 #include "ui/packager/PackagerWindow.h"
 #include "ui/themetext/ThemeTextWindow.h"
 
@@ -122,6 +123,11 @@ private Q_SLOTS:
     void fileSystemRoot();
     void wholeFolderQuestion_data();
     void wholeFolderQuestion();
+    void archiverFailure_data();
+    void archiverFailure();
+    void secondPressWhileArchiving();
+    void failureReportedAfterWindowClosed();
+    void archiverLeftToFinishAtEnd();
     void archiverLookUp_data();
     void archiverLookUp();
     void realZip_data();
@@ -130,7 +136,11 @@ private Q_SLOTS:
 private:
     // The archiver that tests start: a script named zip in a folder of its
     // own, which logs its folder and arguments, one line per start.
-    void installArchiver();
+    // `then` runs after the log line: shell lines that write, wait or fail.
+    void installArchiver(const QByteArray &then = {});
+    // A line for `then` that waits until the test opens the gate.
+    QByteArray waitForGate() const;
+    void openGate() const { writeFile(m_bin->filePath(QStringLiteral("gate")), "open"); }
     // A stand-in zip at `path` that only logs its start to wrongStarts().
     void installWrongArchiver(const QString &path);
     QString wrongStarts() const { return m_bin->filePath(QStringLiteral("wrong.log")); }
@@ -173,7 +183,10 @@ void TestPackager::init()
 
 void TestPackager::cleanup()
 {
+    openGate();
     app::destroyAll();
+    // Watches that outlived their window, as at the end of the program.
+    qDeleteAll(QCoreApplication::instance()->findChildren<ui::ArchiverWatch *>(Qt::FindDirectChildrenOnly));
     qputenv("HOME", m_savedHome);
     qputenv("PATH", m_savedPath);
     m_bin.reset();
@@ -181,12 +194,21 @@ void TestPackager::cleanup()
     m_cwd.reset();
 }
 
-void TestPackager::installArchiver()
+void TestPackager::installArchiver(const QByteArray &then)
 {
     const QString script = m_bin->filePath(QStringLiteral("zip"));
-    writeFile(script, "#!/bin/sh\nprintf '%s|%s\\n' \"$(pwd -P)\" \"$*\" >> '" + startLog().toUtf8() + "'\n");
+    // PATH holds only this folder while the tests run.
+    writeFile(script, "#!/bin/sh\nPATH=/usr/bin:/bin\nprintf '%s|%s\\n' \"$(pwd -P)\" \"$*\" >> '" +
+                          startLog().toUtf8() + "'\n" + then + "\n");
     QFile::setPermissions(script,
                           QFile::permissions(script) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+}
+
+QByteArray TestPackager::waitForGate() const
+{
+    // Bounded, so that a test that fails early leaves no process behind.
+    return "i=0; while [ ! -e '" + m_bin->filePath(QStringLiteral("gate")).toUtf8() +
+           "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done";
 }
 
 void TestPackager::installWrongArchiver(const QString &path)
@@ -503,7 +525,7 @@ void TestPackager::makeProject_data()
 
     const QString theme = QStringLiteral("Name=Blue\nColour=#3A7F00");
     const QByteArray line = "Name=Blue\r\nColour=#3A7F00\r\n";
-    QTest::newRow("twice appends twice and starts twice")
+    QTest::newRow("twice, one after the other, appends twice and starts twice")
         << "" << QByteArray() << theme << "" << 2 << true << line + line << "" << 0;
     QTest::newRow("an existing Theme.txt grows")
         << "Theme.txt" << QByteArray("old\r\n") << theme << "" << 1 << true << "old\r\n" + line << "" << 0;
@@ -551,8 +573,11 @@ void TestPackager::makeProject()
     }
 
     test::ModalAnswer answers;
-    for (int press = 0; press < presses; ++press)
+    for (int press = 0; press < presses; ++press) {
         QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
+        // Each press after the archiver of the one before has ended.
+        QTRY_VERIFY(!packager->archiverRunning());
+    }
 
     const QString written = existingName.isEmpty() ? QStringLiteral("Theme.txt") : existingName;
     if (!content.isNull()) {
@@ -673,6 +698,124 @@ void TestPackager::wholeFolderQuestion()
     QCOMPARE(readFile(m_home->filePath(QStringLiteral("theme.txl"))), QByteArray("archive"));
 }
 
+void TestPackager::archiverFailure_data()
+{
+    QTest::addColumn<QByteArray>("then");   // what the stand-in archiver does after its log line
+    QTest::addColumn<QStringList>("shown"); // in the Error box; none: no box
+    QTest::addColumn<QStringList>("notShown");
+    QByteArray twelve;
+    for (int line = 1; line <= 12; ++line)
+        twelve += QByteArray("echo 'word") + (line < 10 ? "0" : "") + QByteArray::number(line) + "' >&2; ";
+    QTest::newRow("exit code and the last ten lines")
+        << twelve + "exit 12"
+        << QStringList{"failed with exit code 12", "word03", "word12",
+                       "Theme.txt is written, but the archive may be missing or out of date."}
+        << QStringList{"word01", "word02"};
+    QTest::newRow("words on standard output, as zip writes its errors")
+        << QByteArray("echo 'zip error: Zip file structure invalid (theme.txl)'; exit 3")
+        << QStringList{"failed with exit code 3", "zip error: Zip file structure invalid (theme.txl)"}
+        << QStringList{};
+    QTest::newRow("no words") << QByteArray("exit 15") << QStringList{"failed with exit code 15"}
+                              << QStringList{"last words"};
+    QTest::newRow("stopped by a signal")
+        << QByteArray("kill -KILL $$") << QStringList{"stopped by signal 9 (Killed)"} << QStringList{};
+    QTest::newRow("success with warnings: no box")
+        << QByteArray("echo 'zip warning: name not matched: x' >&2; exit 0") << QStringList{}
+        << QStringList{};
+}
+
+void TestPackager::archiverFailure()
+{
+    QFETCH(QByteArray, then);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, notShown);
+    installArchiver(then);
+    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
+        ->setPlainText(QStringLiteral("Name=Blue"));
+
+    test::ModalAnswer answers;
+    QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(readFile(m_cwd->file(QStringLiteral("Theme.txt"))), QByteArray("Name=Blue\r\n"));
+    QTRY_VERIFY(!packager->archiverRunning());
+    QCOMPARE(answers.boxes.size(), shown.isEmpty() ? 0 : 1);
+    if (shown.isEmpty())
+        return;
+    const test::SeenBox &box = answers.boxes.first();
+    QCOMPARE(box.title, QStringLiteral("Error"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    for (const QString &part : shown)
+        QVERIFY2(box.text.contains(part), qPrintable(box.text));
+    for (const QString &part : notShown)
+        QVERIFY2(!box.text.contains(part), qPrintable(box.text));
+}
+
+void TestPackager::secondPressWhileArchiving()
+{
+    installArchiver(waitForGate());
+    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
+        ->setPlainText(QStringLiteral("Name=Blue"));
+    QPushButton *make = control<QPushButton>(packager, QStringLiteral("Command1"));
+
+    test::ModalAnswer answers;
+    QTest::mouseClick(make, Qt::LeftButton);
+    QTRY_COMPARE(lines(startLog()).size(), 1);
+    QVERIFY(packager->archiverRunning());
+    // The window is usable meanwhile.
+    QVERIFY(packager->setOpenFolder(folder(QStringLiteral("Images"))));
+    QVERIFY(packager->setOpenFolder(folder(QStringLiteral("."))));
+
+    QTest::mouseClick(make, Qt::LeftButton);
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes.first().title, QStringLiteral("Make Project"));
+    QVERIFY2(answers.boxes.first().text.contains(QStringLiteral("still packing")),
+             qPrintable(answers.boxes.first().text));
+    QCOMPARE(readFile(m_cwd->file(QStringLiteral("Theme.txt"))), QByteArray("Name=Blue\r\n"));
+
+    openGate();
+    QTRY_VERIFY(!packager->archiverRunning());
+    QTest::mouseClick(make, Qt::LeftButton);
+    QCOMPARE(readFile(m_cwd->file(QStringLiteral("Theme.txt"))), QByteArray("Name=Blue\r\nName=Blue\r\n"));
+    QTRY_VERIFY(!packager->archiverRunning());
+    QCOMPARE(lines(startLog()).size(), 2);
+    QCOMPARE(answers.boxes.size(), 1);
+}
+
+void TestPackager::failureReportedAfterWindowClosed()
+{
+    installArchiver(waitForGate() + "; echo 'zip I/O error: No space left on device'; exit 14");
+    test::ModalAnswer answers;
+    QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
+    QTRY_COMPARE(lines(startLog()).size(), 1);
+    packager->close();
+    QTRY_VERIFY(!app::existing<PackagerWindow>());
+
+    openGate();
+    QTRY_COMPARE(answers.boxes.size(), 1);
+    QVERIFY2(answers.boxes.first().text.contains(QStringLiteral("exit code 14")),
+             qPrintable(answers.boxes.first().text));
+    QVERIFY2(answers.boxes.first().text.contains(QStringLiteral("No space left on device")),
+             qPrintable(answers.boxes.first().text));
+}
+
+void TestPackager::archiverLeftToFinishAtEnd()
+{
+    const QString finished = m_bin->filePath(QStringLiteral("finished"));
+    installArchiver(waitForGate() + "; echo done > '" + finished.toUtf8() + "'; exit 1");
+    test::ModalAnswer answers;
+    QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
+    QTRY_COMPARE(lines(startLog()).size(), 1);
+
+    // The program ends: every window and every watch goes.
+    app::destroyAll();
+    qDeleteAll(QCoreApplication::instance()->findChildren<ui::ArchiverWatch *>(Qt::FindDirectChildrenOnly));
+    openGate();
+    QTRY_VERIFY(QFile::exists(finished));
+    QCOMPARE(readFile(finished), QByteArray("done\n"));
+    // Its result goes unreported.
+    QCoreApplication::processEvents();
+    QCOMPARE(answers.boxes.size(), 0);
+}
+
 void TestPackager::archiverLookUp_data()
 {
     // In PATH, <bin> is the folder of the archiver; every other entry names
@@ -715,33 +858,46 @@ void TestPackager::realZip_data()
     // folder, "name" a file, "name->target" a symbolic link; <home> is the
     // home folder, which holds private.txt.
     QTest::addColumn<QStringList>("layout");
+    QTest::addColumn<QByteArray>("archiveBefore"); // the bytes of theme.txl before; empty: none
+    QTest::addColumn<bool>("homeMissing");         // HOME names a folder that does not exist
     // The archive's entries in its order, a symbolic link marked "@".
     QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("failure"); // what the Error box shows when zip fails
 
     const QStringList shown{"Banner.PNG", "Images/",    "Images/Deep/", "Images/one.png",
                             "Theme.txt",  "readme.txt", "splash.gif"};
-    QTest::newRow("the folder as its lists show it") << QStringList{} << shown;
-    QTest::newRow("names starting with a dot left out at any depth") << QStringList{".git/",
-                                                                                    ".git/config",
-                                                                                    ".ssh/",
-                                                                                    ".ssh/id_rsa",
-                                                                                    "Images/.thumbs/",
-                                                                                    "Images/.thumbs/one.png",
-                                                                                    "Images/Deep/.secret",
-                                                                                    ".profile->readme.txt"}
-                                                                     << shown;
+    QTest::newRow("the folder as its lists show it")
+        << QStringList{} << QByteArray() << false << shown << QStringList{};
+    QTest::newRow("names starting with a dot left out at any depth")
+        << QStringList{".git/",
+                       ".git/config",
+                       ".ssh/",
+                       ".ssh/id_rsa",
+                       "Images/.thumbs/",
+                       "Images/.thumbs/one.png",
+                       "Images/Deep/.secret",
+                       ".profile->readme.txt"}
+        << QByteArray() << false << shown << QStringList{};
     QStringList linked = shown;
     linked << "home@"
            << "loop@";
     linked.sort();
     QTest::newRow("symbolic links stored as links, never followed")
-        << QStringList{"loop->.", "home-><home>"} << linked;
+        << QStringList{"loop->.", "home-><home>"} << QByteArray() << false << linked << QStringList{};
+    QTest::newRow("an existing theme.txl that is not a zip file")
+        << QStringList{} << QByteArray("not a zip file") << false << QStringList{}
+        << QStringList{"exit code 3", "Zip file structure invalid"};
+    QTest::newRow("no folder for the archive") << QStringList{} << QByteArray() << true << QStringList{}
+                                               << QStringList{"exit code 15", "Could not create output file"};
 }
 
 void TestPackager::realZip()
 {
     QFETCH(QStringList, layout);
+    QFETCH(QByteArray, archiveBefore);
+    QFETCH(bool, homeMissing);
     QFETCH(QStringList, entries);
+    QFETCH(QStringList, failure);
     qputenv("PATH", m_savedPath);
     const QString zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
@@ -759,17 +915,29 @@ void TestPackager::realZip()
         else
             writeFile(path, "x");
     }
+    const QString home = homeMissing ? m_home->filePath(QStringLiteral("missing")) : m_home->path();
+    qputenv("HOME", home.toLocal8Bit());
+    const QString archive = home + QStringLiteral("/theme.txl");
+    if (!archiveBefore.isEmpty())
+        writeFile(archive, archiveBefore);
     control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
         ->setPlainText(QStringLiteral("Name=Blue"));
 
     test::ModalAnswer answers;
     QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
-    QCOMPARE(answers.boxes.size(), 0);
+    QCOMPARE(readFile(m_cwd->file(QStringLiteral("Theme.txt"))), QByteArray("Name=Blue\r\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(!packager->archiverRunning(), 30000);
 
-    // zip writes a temporary file and renames it, so the archive appears
-    // whole. Bounded wait for the detached process.
-    const QString archive = m_home->filePath(QStringLiteral("theme.txl"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(archive), 30000);
+    if (!failure.isEmpty()) {
+        QCOMPARE(answers.boxes.size(), 1);
+        QCOMPARE(answers.boxes.first().title, QStringLiteral("Error"));
+        for (const QString &part : failure)
+            QVERIFY2(answers.boxes.first().text.contains(part), qPrintable(answers.boxes.first().text));
+        // zip leaves the archive as it was.
+        QCOMPARE(readFile(archive), archiveBefore);
+        return;
+    }
+    QCOMPARE(answers.boxes.size(), 0);
 
     // Read by Python's zipfile, independent of zip itself.
     QProcess listing;

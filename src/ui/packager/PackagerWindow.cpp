@@ -6,9 +6,11 @@
 #include "platform/Archiver.h"
 #include "platform/Drives.h"
 #include "ui/common/WindowStyle.h"
+#include "ui/packager/ArchiverWatch.h"
 #include "ui/themetext/ThemeTextWindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -47,6 +49,32 @@ public:
 private:
     static int indent(const QModelIndex &index) { return index.data(LevelRole).toInt() * IndentPerLevel; }
 };
+
+// The last lines that a failed archiver wrote, for its Error box.
+constexpr int ShownOutputLines = 10;
+
+void reportArchiverEnd(QWidget *window, const platform::ProcessEnd &end)
+{
+    if (!end.signalled && end.code == 0)
+        return;
+    QString text = end.signalled ? QStringLiteral("The archiver was stopped by signal %1 (%2).")
+                                       .arg(end.code)
+                                       .arg(QString::fromLocal8Bit(end.signalName))
+                                 : QStringLiteral("The archiver failed with exit code %1.").arg(end.code);
+    QStringList lines = QString::fromLocal8Bit(end.output).split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    if (!lines.isEmpty()) {
+        text += QStringLiteral(" Its last words:\r\n") +
+                lines.mid(qMax(0, lines.size() - ShownOutputLines)).join(QStringLiteral("\r\n"));
+    }
+    text += QStringLiteral("\r\nTheme.txt is written, but the archive may be missing or out of date.");
+    app::showError(window, text);
+}
 
 QString fromPlatform(const std::string &path)
 {
@@ -159,8 +187,28 @@ void PackagerWindow::folderChanged()
     }
 }
 
+PackagerWindow::~PackagerWindow()
+{
+    // An archiver still running outlives the window: its failure is still
+    // reported, until the program ends.
+    if (m_archiver)
+        m_archiver->setParent(QCoreApplication::instance());
+}
+
+bool PackagerWindow::archiverRunning() const
+{
+    return m_archiver;
+}
+
 void PackagerWindow::makeProject()
 {
+    if (m_archiver) {
+        app::message(this, QStringLiteral("Make Project"),
+                     QStringLiteral("The archiver is still packing the project.\r\n"
+                                    "Press Make Project again once it has finished."),
+                     QMessageBox::Information);
+        return;
+    }
     if (!confirmWholeFolder())
         return;
     const QString project = openFolder();
@@ -198,12 +246,23 @@ void PackagerWindow::startArchiver(const QString &folder, const QString &archive
     // Passed as written: the folder ends in "/" whatever separators it has.
     const platform::Command command =
         platform::archiverCommand(folder.toUtf8().toStdString(), archive.toUtf8().toStdString());
-    if (const auto error = platform::startDetached(command, platform::WindowShow::Minimised)) {
+    platform::WatchedProcess process;
+    if (const auto error = platform::startWatched(command, platform::WindowShow::Minimised, process)) {
         app::showError(this,
                        QStringLiteral("Theme.txt is written, but the archiver could not be started:\r\n") +
                            QString::fromStdString(command.program) + QStringLiteral("\r\n") +
                            io::describe(*error));
+        return;
     }
+    if (process.endDescriptor() < 0)
+        return; // not watched on this system
+    m_archiver = new ArchiverWatch(std::move(process), this);
+    connect(m_archiver, &ArchiverWatch::ended, m_archiver,
+            [window = QPointer<PackagerWindow>(this)](const platform::ProcessEnd &end) {
+                if (window)
+                    window->m_archiver.clear();
+                reportArchiverEnd(window, end);
+            });
 }
 
 bool PackagerWindow::eventFilter(QObject *watched, QEvent *event)

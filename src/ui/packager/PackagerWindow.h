@@ -5,6 +5,7 @@
 
 #include "ui/common/CommandButton.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QComboBox;
@@ -13,12 +14,15 @@ class QListWidgetItem;
 
 namespace tintwright::ui {
 
+class ArchiverWatch;
+
 class PackagerWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit PackagerWindow(QWidget *parent = nullptr);
+    ~PackagerWindow() override;
 
     // The folder open in the folder list, with native separators; only a root folder
     // ends in a separator.
@@ -34,12 +38,18 @@ public:
     void folderChanged();
     // "Make Project": appends the theme text to Theme.txt in the open folder,
     // then starts the archiver on the folder. The home folder or the root of
-    // a file system is packed only when the user says Yes to packing all of it.
+    // a file system is packed only when the user says Yes to packing all of
+    // it; while the archiver still runs, nothing is written or started.
     void makeProject();
 
     // Starts the archiver, without waiting, to add `folder` to `archive`;
-    // reports a failed start.
+    // reports a failed start, and where the archiver is watched (not on
+    // Windows) its failure once it has ended.
     void startArchiver(const QString &folder, const QString &archive);
+
+    // Whether the archiver that "Make Project" started is still running, as
+    // far as this system watches it.
+    bool archiverRunning() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -60,8 +70,9 @@ private:
     QListWidget *m_folders = nullptr;
     // The files of the open folder, hidden and system files left out.
     QListWidget *m_files = nullptr;
-    QString m_folder; // the open folder, '/' separators
-    int m_drive = -1; // the entry of Drive1 that the lists show
+    QString m_folder;                   // the open folder, '/' separators
+    int m_drive = -1;                   // the entry of Drive1 that the lists show
+    QPointer<ArchiverWatch> m_archiver; // while the archiver runs
 };
 
 } // namespace tintwright::ui
