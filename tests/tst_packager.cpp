@@ -113,6 +113,7 @@ private Q_SLOTS:
 
     void windowShape();
     void initialLists();
+    void startFolderGone();
     void folderList_data();
     void folderList();
     void driveList_data();
@@ -398,6 +399,38 @@ void TestPackager::initialLists()
 
     const QString drive = control<QComboBox>(packager, QStringLiteral("Drive1"))->currentData().toString();
     QVERIFY2(!drive.isEmpty() && cwd.startsWith(drive), qPrintable(drive));
+}
+
+void TestPackager::startFolderGone()
+{
+    writeFile(m_home->filePath(QStringLiteral("home.png")), "h");
+    app::destroyAll();
+    // The current folder is removed while the program runs.
+    const QString gone = m_cwd->file(QStringLiteral("Gone"));
+    QVERIFY(QDir().mkdir(gone));
+    QVERIFY(QDir::setCurrent(gone));
+    QVERIFY(QDir().rmdir(gone));
+    QVERIFY(QDir::currentPath().isEmpty());
+
+    test::ModalAnswer answers;
+    packager = app::show<PackagerWindow>();
+    QVERIFY(QDir::setCurrent(m_cwd->path()));
+    QTRY_COMPARE(answers.boxes.size(), 1);
+    const test::SeenBox &box = answers.boxes.first();
+    QCOMPARE(box.title, QStringLiteral("Project Folder"));
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QVERIFY2(box.text.contains(QStringLiteral("no longer exists")), qPrintable(box.text));
+    QVERIFY2(box.text.endsWith(QStringLiteral("instead:\r\n") + m_home->path()), qPrintable(box.text));
+
+    // The lists show the home folder, which is what Make Project takes.
+    QCOMPARE(packager->openFolder(), m_home->path());
+    QListWidget *folders = control<QListWidget>(packager, QStringLiteral("Dir1"));
+    QCOMPARE(folders->currentItem()->data(PathRole).toString(), m_home->path());
+    QCOMPARE(folders->item(0)->text(), QStringLiteral("/"));
+    QCOMPARE(texts(control<QListWidget>(packager, QStringLiteral("File1"))), QStringList{"home.png"});
+    // Said once.
+    QCoreApplication::processEvents();
+    QCOMPARE(answers.boxes.size(), 1);
 }
 
 void TestPackager::folderList_data()

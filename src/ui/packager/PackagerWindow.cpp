@@ -128,13 +128,44 @@ PackagerWindow::PackagerWindow(QWidget *parent)
     setTabOrder(m_files, makeButton);
 
     fillDrives();
-    const QString current = QDir::currentPath();
-    selectDriveOf(current);
-    m_folder = current;
+    const QString start = startFolder();
+    selectDriveOf(start);
+    m_folder = start;
     fillFolders();
     folderChanged();
     connect(m_drives, &QComboBox::currentIndexChanged, this, &PackagerWindow::driveChanged);
     m_folders->setFocus();
+}
+
+QString PackagerWindow::startFolder()
+{
+    // The current folder may be gone: removed after the program started,
+    // it has no path at all. Packing "" would aim at the root.
+    const QString current = QDir::currentPath();
+    const std::optional<platform::OsError> error =
+        current.isEmpty() ? std::nullopt : platform::checkFolder(io::nativePath(current));
+    if (!current.isEmpty() && !error)
+        return current;
+
+    QString instead = QDir::homePath();
+    if (platform::checkFolder(io::nativePath(instead)))
+        instead = QDir::rootPath();
+    QString text = current.isEmpty()
+                       ? QStringLiteral("The folder this program was started in no longer exists.")
+                       : QStringLiteral("The folder this program was started in,\r\n") +
+                             QDir::toNativeSeparators(current) + QStringLiteral("\r\ncannot be opened:\r\n") +
+                             io::describe(*error);
+    text +=
+        QStringLiteral("\r\nThe packager opens this folder instead:\r\n") + QDir::toNativeSeparators(instead);
+    // Once the window is up; this window is made once per run, so the user
+    // is told once.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            app::message(this, QStringLiteral("Project Folder"), text, QMessageBox::Information);
+        },
+        Qt::QueuedConnection);
+    return instead;
 }
 
 QString PackagerWindow::openFolder() const

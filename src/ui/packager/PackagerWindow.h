@@ -58,6 +58,10 @@ private:
     // Asks before packing a folder that holds far more than a theme: the home
     // folder or a file system's root. True when the folder may be packed.
     bool confirmWholeFolder();
+    // The folder the lists open with: the current folder, or when that is
+    // gone or cannot be read the home folder (failing that the root), which
+    // the user is told about.
+    QString startFolder();
     void fillDrives();
     void selectDriveOf(const QString &folder);
     void fillFolders();
