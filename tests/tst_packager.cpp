@@ -1,4 +1,6 @@
 #include "app/Windows.h"
+#include "io/NativeNames.h"
+#include "io/TextAppend.h"
 #include "platform/Archiver.h"
 #include "platform/Drives.h"
 #include "support/Controls.h"
@@ -12,16 +14,20 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tintwright;
 using test::control;
@@ -50,31 +56,41 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList texts(const QListWidget *list)
+int rows(const QListView *list)
+{
+    return list->model()->rowCount();
+}
+
+QModelIndex entryAt(const QListView *list, int row)
+{
+    return list->model()->index(row, 0);
+}
+
+QStringList texts(const QListView *list)
 {
     QStringList result;
-    for (int row = 0; row < list->count(); ++row)
-        result << list->item(row)->text();
+    for (int row = 0; row < rows(list); ++row)
+        result << entryAt(list, row).data().toString();
     return result;
 }
 
-QListWidgetItem *entryFor(const QListWidget *folders, const QString &path)
+QModelIndex entryFor(const QListView *folders, const QString &path)
 {
-    for (int row = 0; row < folders->count(); ++row)
-        if (folders->item(row)->data(PathRole).toString() == path)
-            return folders->item(row);
-    return nullptr;
+    for (int row = 0; row < rows(folders); ++row)
+        if (entryAt(folders, row).data(PathRole).toString() == path)
+            return entryAt(folders, row);
+    return {};
 }
 
 // Dir1 from the entry of `from` on, that entry shown as "*".
-QStringList foldersFrom(const QListWidget *folders, const QString &from)
+QStringList foldersFrom(const QListView *folders, const QString &from)
 {
     QStringList result;
-    for (int row = 0; row < folders->count(); ++row) {
-        if (folders->item(row)->data(PathRole).toString() == from)
+    for (int row = 0; row < rows(folders); ++row) {
+        if (entryAt(folders, row).data(PathRole).toString() == from)
             result << QStringLiteral("*");
         else if (!result.isEmpty())
-            result << folders->item(row)->text();
+            result << entryAt(folders, row).data().toString();
     }
     return result;
 }
@@ -114,6 +130,10 @@ private Q_SLOTS:
     void windowShape();
     void initialLists();
     void startFolderGone();
+    void nativeNames_data();
+    void nativeNames();
+    void undecodableNames();
+    void largeFolderListedInSteps();
     void folderList_data();
     void folderList();
     void driveList_data();
@@ -340,8 +360,8 @@ void TestPackager::windowShape()
     QVERIFY(packager->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(!packager->windowIcon().isNull());
 
-    QCOMPARE(control<QListWidget>(packager, QStringLiteral("Dir1"))->height(), 111);
-    QCOMPARE(control<QListWidget>(packager, QStringLiteral("File1"))->height(), 149);
+    QCOMPARE(control<QListView>(packager, QStringLiteral("Dir1"))->height(), 111);
+    QCOMPARE(control<QListView>(packager, QStringLiteral("File1"))->height(), 149);
     QCOMPARE(control<QLabel>(packager, QStringLiteral("Label1"))->text(),
              QStringLiteral("Find Your Project Folder with all the Images for your Theme In it."));
     QVERIFY(control<QLabel>(packager, QStringLiteral("Label1"))->wordWrap());
@@ -349,30 +369,30 @@ void TestPackager::windowShape()
              QStringLiteral("Make Project"));
     const QRect client = packager->rect();
     for (QWidget *control : QList<QWidget *>{control<QComboBox>(packager, QStringLiteral("Drive1")),
-                                             control<QListWidget>(packager, QStringLiteral("Dir1")),
-                                             control<QListWidget>(packager, QStringLiteral("File1")),
+                                             control<QListView>(packager, QStringLiteral("Dir1")),
+                                             control<QListView>(packager, QStringLiteral("File1")),
                                              control<QLabel>(packager, QStringLiteral("Label1")),
                                              control<QPushButton>(packager, QStringLiteral("Command1"))})
         QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
     // Left column: drives above folders above files; right column: the
     // instruction above the button.
     QVERIFY(control<QComboBox>(packager, QStringLiteral("Drive1"))->geometry().bottom() <
-            control<QListWidget>(packager, QStringLiteral("Dir1"))->y());
-    QVERIFY(control<QListWidget>(packager, QStringLiteral("Dir1"))->geometry().bottom() <
-            control<QListWidget>(packager, QStringLiteral("File1"))->y());
+            control<QListView>(packager, QStringLiteral("Dir1"))->y());
+    QVERIFY(control<QListView>(packager, QStringLiteral("Dir1"))->geometry().bottom() <
+            control<QListView>(packager, QStringLiteral("File1"))->y());
     QVERIFY(control<QLabel>(packager, QStringLiteral("Label1"))->geometry().bottom() <
             control<QPushButton>(packager, QStringLiteral("Command1"))->y());
-    QVERIFY(control<QListWidget>(packager, QStringLiteral("Dir1"))->geometry().right() <
+    QVERIFY(control<QListView>(packager, QStringLiteral("Dir1"))->geometry().right() <
             control<QLabel>(packager, QStringLiteral("Label1"))->x());
 
-    QCOMPARE(nextTabStop(control<QListWidget>(packager, QStringLiteral("Dir1"))),
+    QCOMPARE(nextTabStop(control<QListView>(packager, QStringLiteral("Dir1"))),
              control<QComboBox>(packager, QStringLiteral("Drive1")));
     QCOMPARE(nextTabStop(control<QComboBox>(packager, QStringLiteral("Drive1"))),
-             control<QListWidget>(packager, QStringLiteral("File1")));
-    QCOMPARE(nextTabStop(control<QListWidget>(packager, QStringLiteral("File1"))),
+             control<QListView>(packager, QStringLiteral("File1")));
+    QCOMPARE(nextTabStop(control<QListView>(packager, QStringLiteral("File1"))),
              control<QPushButton>(packager, QStringLiteral("Command1")));
     QCOMPARE(nextTabStop(control<QPushButton>(packager, QStringLiteral("Command1"))),
-             control<QListWidget>(packager, QStringLiteral("Dir1")));
+             control<QListView>(packager, QStringLiteral("Dir1")));
 
     packager->close();
     QTRY_VERIFY(!app::existing<PackagerWindow>());
@@ -388,13 +408,13 @@ void TestPackager::initialLists()
     for (QDir up(cwd); !up.isRoot() && up.cdUp();)
         path.prepend(up.isRoot() ? QDir::toNativeSeparators(up.path()) : up.dirName());
     path << QDir(cwd).dirName();
-    QCOMPARE(texts(control<QListWidget>(packager, QStringLiteral("Dir1"))).mid(0, path.size()), path);
-    QCOMPARE(control<QListWidget>(packager, QStringLiteral("Dir1"))->currentItem()->data(PathRole).toString(),
+    QCOMPARE(texts(control<QListView>(packager, QStringLiteral("Dir1"))).mid(0, path.size()), path);
+    QCOMPARE(control<QListView>(packager, QStringLiteral("Dir1"))->currentIndex().data(PathRole).toString(),
              cwd);
     // Then its subfolders; hidden ones left out.
-    QCOMPARE(foldersFrom(control<QListWidget>(packager, QStringLiteral("Dir1")), cwd),
+    QCOMPARE(foldersFrom(control<QListView>(packager, QStringLiteral("Dir1")), cwd),
              (QStringList{"*", "Images"}));
-    QCOMPARE(texts(control<QListWidget>(packager, QStringLiteral("File1"))),
+    QCOMPARE(texts(control<QListView>(packager, QStringLiteral("File1"))),
              (QStringList{"Banner.PNG", "readme.txt"}));
 
     const QString drive = control<QComboBox>(packager, QStringLiteral("Drive1"))->currentData().toString();
@@ -424,13 +444,132 @@ void TestPackager::startFolderGone()
 
     // The lists show the home folder, which is what Make Project takes.
     QCOMPARE(packager->openFolder(), m_home->path());
-    QListWidget *folders = control<QListWidget>(packager, QStringLiteral("Dir1"));
-    QCOMPARE(folders->currentItem()->data(PathRole).toString(), m_home->path());
-    QCOMPARE(folders->item(0)->text(), QStringLiteral("/"));
-    QCOMPARE(texts(control<QListWidget>(packager, QStringLiteral("File1"))), QStringList{"home.png"});
+    QListView *folders = control<QListView>(packager, QStringLiteral("Dir1"));
+    QCOMPARE(folders->currentIndex().data(PathRole).toString(), m_home->path());
+    QCOMPARE(entryAt(folders, 0).data().toString(), QStringLiteral("/"));
+    QCOMPARE(texts(control<QListView>(packager, QStringLiteral("File1"))), QStringList{"home.png"});
     // Said once.
     QCoreApplication::processEvents();
     QCOMPARE(answers.boxes.size(), 1);
+}
+
+void TestPackager::nativeNames_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // a name as the system has it
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ASCII") << QByteArray("Blue Sky") << "Blue Sky";
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xf0\x9f\x8e\xa8") << QStringLiteral("café 🎨");
+    QTest::newRow("a Latin-1 byte") << QByteArray("caf\xe9") << QStringLiteral("caf\uFFFD");
+    QTest::newRow("a cut sequence") << QByteArray("a\xe2\x82") << QStringLiteral("a\uFFFD\uFFFD");
+    QTest::newRow("an overlong form") << QByteArray("\xc0\xaf") << QStringLiteral("\uFFFD\uFFFD");
+    QTest::newRow("an encoded surrogate")
+        << QByteArray("\xed\xa0\x80") << QStringLiteral("\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QString(4, QChar(0xFFFD));
+    QTest::newRow("bytes among characters") << QByteArray("\xff"
+                                                          "a\xc3\xa9\xfe")
+                                            << QStringLiteral("\uFFFDa\u00E9\uFFFD");
+}
+
+void TestPackager::nativeNames()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    const QString held = io::fromNativeName(bytes.toStdString());
+    QCOMPARE(io::shownName(held), shown);
+    QCOMPARE(QByteArray::fromStdString(io::toNativeName(held)), bytes);
+}
+
+void TestPackager::undecodableNames()
+{
+    // Names that are not UTF-8, made with the system's own calls: Qt cannot.
+    const QByteArray cwd = QFile::encodeName(m_cwd->path());
+    const QByteArray bad = cwd + "/Bad\xff";
+    // Qt cannot remove what it cannot name: the test folder is emptied here.
+    const auto removeAll = qScopeGuard([&] {
+        for (const QByteArray &file : {bad + "/Pic\xfe.png", bad + "/Theme.txt", cwd + "/Odd\xe9.txt"})
+            ::unlink(file.constData());
+        ::rmdir((bad + "/Deep").constData());
+        ::rmdir(bad.constData());
+    });
+    QCOMPARE(::mkdir(bad.constData(), 0755), 0);
+    QCOMPARE(::mkdir((bad + "/Deep").constData(), 0755), 0);
+    QCOMPARE(::close(::creat((bad + "/Pic\xfe.png").constData(), 0644)), 0);
+    QCOMPARE(::close(::creat((cwd + "/Odd\xe9.txt").constData(), 0644)), 0);
+    installArchiver();
+    QVERIFY(packager->setOpenFolder(m_cwd->path()));
+
+    QListView *list = control<QListView>(packager, QStringLiteral("Dir1"));
+    QCOMPARE(foldersFrom(list, m_cwd->path()), (QStringList{"*", QStringLiteral("Bad\uFFFD"), "Images"}));
+    QCOMPARE(texts(control<QListView>(packager, QStringLiteral("File1"))),
+             (QStringList{"Banner.PNG", QStringLiteral("Odd\uFFFD.txt"), "readme.txt"}));
+
+    // Opened by a double-click, like any other.
+    const QModelIndex entry = entryAt(list, rows(list) - 2);
+    QCOMPARE(entry.data().toString(), QStringLiteral("Bad\uFFFD"));
+    const QPoint at = list->visualRect(entry).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(QByteArray::fromStdString(io::nativePath(packager->openFolder())), bad);
+    QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("Bad\uFFFD"));
+    QCOMPARE(foldersFrom(list, list->currentIndex().data(PathRole).toString()), (QStringList{"*", "Deep"}));
+    QCOMPARE(texts(control<QListView>(packager, QStringLiteral("File1"))),
+             QStringList{QStringLiteral("Pic\uFFFD.png")});
+
+    // Make Project writes and packs that very folder.
+    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
+        ->setPlainText(QStringLiteral("Name=Blue"));
+    test::ModalAnswer answers;
+    QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
+    QTRY_VERIFY(!packager->archiverRunning());
+    QCOMPARE(answers.boxes.size(), 0);
+    QFile written;
+    const int theme = ::open((bad + "/Theme.txt").constData(), O_RDONLY);
+    QVERIFY(theme >= 0);
+    QVERIFY(written.open(theme, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(written.readAll(), QByteArray("Name=Blue\r\n"));
+    QCOMPARE(texts(control<QListView>(packager, QStringLiteral("File1"))),
+             (QStringList{QStringLiteral("Pic\uFFFD.png"), "Theme.txt"}));
+    QVERIFY2(
+        readFile(startLog()).startsWith(QFile::encodeName(QDir(m_cwd->path()).canonicalPath()) + "/Bad\xff|"),
+        readFile(startLog()).constData());
+}
+
+void TestPackager::largeFolderListedInSteps()
+{
+    // More entries than one step takes, folders and files, a hidden one of
+    // each among them.
+    const QString many = m_cwd->file(QStringLiteral("Many"));
+    QVERIFY(QDir().mkdir(many));
+    QStringList folders;
+    QStringList files;
+    for (int index = 0; index < 2 * ui::FolderFill::StepSize + 7; ++index) {
+        folders << QStringLiteral("Folder %1").arg(index, 5, 10, QLatin1Char('0'));
+        QVERIFY(QDir(many).mkdir(folders.last()));
+    }
+    for (int index = 0; index < ui::FolderFill::StepSize + 3; ++index) {
+        files << QStringLiteral("file %1.png").arg(index, 5, 10, QLatin1Char('0'));
+        writeFile(many + QLatin1Char('/') + files.last(), "");
+    }
+    QVERIFY(QDir(many).mkdir(QStringLiteral(".hidden")));
+    writeFile(many + QStringLiteral("/.hidden.png"), "");
+
+    QListView *list = control<QListView>(packager, QStringLiteral("Dir1"));
+    QListView *fileList = control<QListView>(packager, QStringLiteral("File1"));
+    QVERIFY(packager->setOpenFolder(many));
+    // The window is back before the lists are full.
+    QVERIFY(rows(list) < folders.size());
+    QVERIFY(rows(fileList) < files.size());
+    QTRY_COMPARE(rows(fileList), files.size());
+    QCOMPARE(foldersFrom(list, many), QStringList{"*"} + folders);
+    QCOMPARE(texts(fileList), files);
+
+    // A folder opened while the lists fill replaces what was coming.
+    QVERIFY(packager->setOpenFolder(many));
+    QVERIFY(packager->setOpenFolder(folder(QStringLiteral("Images"))));
+    QTRY_VERIFY(!packager->listing());
+    QCoreApplication::processEvents();
+    QCOMPARE(foldersFrom(list, folder(QStringLiteral("Images"))), (QStringList{"*", "Deep"}));
+    QCOMPARE(texts(fileList), QStringList{"one.png"});
 }
 
 void TestPackager::folderList_data()
@@ -478,11 +617,11 @@ void TestPackager::folderList()
     QFETCH(QStringList, files);
     QVERIFY(packager->setOpenFolder(folder(start)));
 
-    QListWidget *list = control<QListWidget>(packager, QStringLiteral("Dir1"));
-    QListWidgetItem *target = entryFor(list, folder(entry));
-    QVERIFY(target);
-    list->scrollToItem(target);
-    const QPoint at = list->visualItemRect(target).center();
+    QListView *list = control<QListView>(packager, QStringLiteral("Dir1"));
+    const QModelIndex target = entryFor(list, folder(entry));
+    QVERIFY(target.isValid());
+    list->scrollTo(target);
+    const QPoint at = list->visualRect(target).center();
     // A double-click arrives as a click followed by the double-click event.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     if (action == QLatin1String("double-click"))
@@ -492,9 +631,9 @@ void TestPackager::folderList()
 
     QCOMPARE(packager->openFolder(), QDir::toNativeSeparators(folder(opened)));
     QCOMPARE(foldersFrom(list, m_cwd->path()), folders);
-    QCOMPARE(texts(control<QListWidget>(packager, QStringLiteral("File1"))), files);
+    QCOMPARE(texts(control<QListView>(packager, QStringLiteral("File1"))), files);
     if (action == QLatin1String("click"))
-        QCOMPARE(list->currentItem()->data(PathRole).toString(), folder(entry));
+        QCOMPARE(list->currentIndex().data(PathRole).toString(), folder(entry));
 }
 
 void TestPackager::driveList_data()
@@ -532,8 +671,8 @@ void TestPackager::driveList()
 
     QCOMPARE(packager->openFolder(), QDir::toNativeSeparators(folder(opened)));
     QCOMPARE(drives->currentIndex(), drive.isEmpty() ? current : drives->findText(drive));
-    QCOMPARE(texts(control<QListWidget>(packager, QStringLiteral("File1"))), files);
-    QCOMPARE(control<QListWidget>(packager, QStringLiteral("Dir1"))->currentItem()->data(PathRole).toString(),
+    QCOMPARE(texts(control<QListView>(packager, QStringLiteral("File1"))), files);
+    QCOMPARE(control<QListView>(packager, QStringLiteral("Dir1"))->currentIndex().data(PathRole).toString(),
              folder(opened));
     QCOMPARE(answers.boxes.size(), notReady ? 1 : 0);
     if (notReady) {
@@ -597,12 +736,12 @@ void TestPackager::makeProject()
         installArchiver();
     control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))->setPlainText(text);
     if (!highlight.isEmpty()) {
-        QListWidgetItem *entry =
-            entryFor(control<QListWidget>(packager, QStringLiteral("Dir1")), folder(highlight));
-        QTest::mouseClick(
-            control<QListWidget>(packager, QStringLiteral("Dir1"))->viewport(), Qt::LeftButton, {},
-            control<QListWidget>(packager, QStringLiteral("Dir1"))->visualItemRect(entry).center());
-        QCOMPARE(control<QListWidget>(packager, QStringLiteral("Dir1"))->currentItem(), entry);
+        const QModelIndex entry =
+            entryFor(control<QListView>(packager, QStringLiteral("Dir1")), folder(highlight));
+        QTest::mouseClick(control<QListView>(packager, QStringLiteral("Dir1"))->viewport(), Qt::LeftButton,
+                          {},
+                          control<QListView>(packager, QStringLiteral("Dir1"))->visualRect(entry).center());
+        QCOMPARE(control<QListView>(packager, QStringLiteral("Dir1"))->currentIndex(), entry);
     }
 
     test::ModalAnswer answers;

@@ -2,11 +2,13 @@
 
 #include "app/Message.h"
 #include "app/Windows.h"
+#include "io/NativeNames.h"
 #include "io/TextAppend.h"
 #include "platform/Archiver.h"
 #include "platform/Drives.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/packager/ArchiverWatch.h"
+#include "ui/packager/EntryList.h"
 #include "ui/themetext/ThemeTextWindow.h"
 
 #include <QComboBox>
@@ -15,7 +17,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -23,8 +25,8 @@
 namespace tintwright::ui {
 namespace {
 
-constexpr int PathRole = Qt::UserRole;
-constexpr int LevelRole = Qt::UserRole + 1;
+constexpr int PathRole = EntryList::PathRole;
+constexpr int LevelRole = EntryList::LevelRole;
 constexpr int IndentPerLevel = 10;
 
 // Draws each folder entry indented by its depth, so that the path reads as
@@ -96,20 +98,30 @@ PackagerWindow::PackagerWindow(QWidget *parent)
     setFixedSize(463, 296);
 
     // Created in focus order.
-    m_folders = new QListWidget(this);
+    // Laid out a batch at a time, so that 100,000 entries never hold the
+    // window up.
+    m_folders = new QListView(this);
     m_folders->setObjectName(QStringLiteral("Dir1"));
     m_folders->setGeometry(8, 30, 217, 111);
+    m_folders->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_folders->setLayoutMode(QListView::Batched);
+    m_folderRows = new EntryList(true, this);
+    m_folders->setModel(m_folderRows);
     m_folders->setItemDelegate(new FolderIndent(m_folders));
     m_folders->installEventFilter(this);
-    connect(m_folders, &QListWidget::itemDoubleClicked, this, &PackagerWindow::openEntry);
+    connect(m_folders, &QListView::doubleClicked, this, &PackagerWindow::openEntry);
 
     m_drives = new QComboBox(this);
     m_drives->setObjectName(QStringLiteral("Drive1"));
     m_drives->setGeometry(8, 4, 217, 22);
 
-    m_files = new QListWidget(this);
+    m_files = new QListView(this);
     m_files->setObjectName(QStringLiteral("File1"));
     m_files->setGeometry(8, 144, 217, 149);
+    m_files->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_files->setLayoutMode(QListView::Batched);
+    m_fileRows = new EntryList(false, this);
+    m_files->setModel(m_fileRows);
 
     auto *hint = new QLabel(
         QStringLiteral("Find Your Project Folder with all the Images for your Theme In it."), this);
@@ -123,6 +135,10 @@ PackagerWindow::PackagerWindow(QWidget *parent)
     makeButton->setGeometry(240, 260, 215, 33);
     connect(makeButton, &QPushButton::clicked, this, &PackagerWindow::makeProject);
 
+    m_listing = new FolderFill(this);
+    connect(m_listing, &FolderFill::foldersFound, this, &PackagerWindow::addFolders);
+    connect(m_listing, &FolderFill::filesFound, this, &PackagerWindow::addFiles);
+
     setTabOrder(m_folders, m_drives);
     setTabOrder(m_drives, m_files);
     setTabOrder(m_files, makeButton);
@@ -131,7 +147,6 @@ PackagerWindow::PackagerWindow(QWidget *parent)
     const QString start = startFolder();
     selectDriveOf(start);
     m_folder = start;
-    fillFolders();
     folderChanged();
     connect(m_drives, &QComboBox::currentIndexChanged, this, &PackagerWindow::driveChanged);
     m_folders->setFocus();
@@ -177,12 +192,12 @@ bool PackagerWindow::setOpenFolder(const QString &folder)
 {
     const QString path = QDir::cleanPath(QDir(m_folder).absoluteFilePath(QDir::fromNativeSeparators(folder)));
     if (const auto error = platform::checkFolder(io::nativePath(path))) {
-        app::showError(this, QStringLiteral("The folder\r\n") + QDir::toNativeSeparators(path) +
+        app::showError(this, QStringLiteral("The folder\r\n") +
+                                 QDir::toNativeSeparators(io::shownName(path)) +
                                  QStringLiteral("\r\ncannot be opened:\r\n") + io::describe(*error));
         return false;
     }
     m_folder = path;
-    fillFolders();
     folderChanged();
     return true;
 }
@@ -201,21 +216,19 @@ void PackagerWindow::driveChanged()
     }
     m_drive = m_drives->currentIndex();
     m_folder = folder;
-    fillFolders();
     folderChanged();
 }
 
 void PackagerWindow::folderChanged()
 {
-    m_files->clear();
-    const QDir folder(m_folder);
-    // Without QDir::Hidden and QDir::System: no hidden files, and no devices,
-    // pipes or sockets.
-    const QStringList names = folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString &name : names) {
-        if (!platform::isSystemFile(io::nativePath(folder.filePath(name))))
-            m_files->addItem(name);
-    }
+    fillPath();
+    m_fileRows->clear();
+    m_listing->start(m_folder, true, true);
+}
+
+bool PackagerWindow::listing() const
+{
+    return m_listing->busy();
 }
 
 PackagerWindow::~PackagerWindow()
@@ -245,13 +258,18 @@ void PackagerWindow::makeProject()
     const QString project = openFolder();
     const QString text = app::window<ThemeTextWindow>()->themeText();
     if (const auto error = io::appendTextLine(project + QStringLiteral("/Theme.txt"), text)) {
-        app::showError(this, QStringLiteral("Theme.txt could not be written in the folder\r\n") + project +
-                                 QStringLiteral("\r\n") + io::describe(*error) +
+        app::showError(this, QStringLiteral("Theme.txt could not be written in the folder\r\n") +
+                                 io::shownName(project) + QStringLiteral("\r\n") + io::describe(*error) +
                                  QStringLiteral("\r\nThe archiver was not started."));
         return;
     }
-    // Show the file that is now there.
-    folderChanged();
+    // Show the file that is now there; a listing still under way starts over.
+    if (m_listing->busy()) {
+        folderChanged();
+    } else {
+        m_fileRows->clear();
+        m_listing->start(m_folder, false, true);
+    }
     startArchiver(project + QStringLiteral("/"), QStringLiteral("c:/theme.txl"));
 }
 
@@ -266,7 +284,8 @@ bool PackagerWindow::confirmWholeFolder()
     else
         return true;
     return app::message(this, QStringLiteral("Make Project"),
-                        QStringLiteral("The folder\r\n") + openFolder() + QStringLiteral("\r\n") + what +
+                        QStringLiteral("The folder\r\n") + io::shownName(openFolder()) +
+                            QStringLiteral("\r\n") + what +
                             QStringLiteral("\r\nPack all of it, with every folder in it, into the archive?"),
                         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
                         QMessageBox::No) == QMessageBox::Yes;
@@ -276,7 +295,7 @@ void PackagerWindow::startArchiver(const QString &folder, const QString &archive
 {
     // Passed as written: the folder ends in "/" whatever separators it has.
     const platform::Command command =
-        platform::archiverCommand(folder.toUtf8().toStdString(), archive.toUtf8().toStdString());
+        platform::archiverCommand(io::toNativeName(folder), io::toNativeName(archive));
     platform::WatchedProcess process;
     if (const auto error = platform::startWatched(command, platform::WindowShow::Minimised, process)) {
         app::showError(this,
@@ -301,7 +320,7 @@ bool PackagerWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_folders && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openEntry(m_folders->currentItem());
+            openEntry(m_folders->currentIndex());
             return true;
         }
     }
@@ -330,48 +349,60 @@ void PackagerWindow::selectDriveOf(const QString &folder)
     m_drive = index;
 }
 
-void PackagerWindow::fillFolders()
+void PackagerWindow::fillPath()
 {
-    m_folders->clear();
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-
-    QStringList chain; // the open folder and its parents, up to the root
-    QDir up(m_folder);
-    chain.prepend(up.absolutePath());
-    while (!up.isRoot() && up.cdUp())
-        chain.prepend(up.absolutePath());
-
-    int level = 0;
-    for (const QString &path : chain) {
-        const QDir folder(path);
-        const QString text = folder.isRoot() ? QDir::toNativeSeparators(path) : folder.dirName();
-        auto *entry = new QListWidgetItem(open, text, m_folders);
-        entry->setData(PathRole, path);
-        entry->setData(LevelRole, level++);
+    // The open folder and its parents up to the root, found in the path
+    // itself: a folder whose name is not UTF-8 cannot be looked up by Qt.
+    QStringList chain{m_folder};
+    while (!QDir(chain.first()).isRoot()) {
+        const qsizetype slash = chain.first().lastIndexOf(QLatin1Char('/'));
+        if (slash < 0)
+            break;
+        QString parent = chain.first().left(slash);
+        if (parent.isEmpty() || parent.endsWith(QLatin1Char(':')))
+            parent += QLatin1Char('/'); // "/" or "C:/"
+        chain.prepend(parent);
     }
+
+    std::vector<EntryList::Row> rows;
+    for (const QString &path : chain) {
+        const QString text = QDir(path).isRoot()
+                                 ? QDir::toNativeSeparators(path)
+                                 : io::shownName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+        rows.push_back({text, path, false, int(rows.size())});
+    }
+    m_subfolderLevel = int(rows.size());
+    m_folderRows->clear(m_folder);
+    m_folderRows->append(rows);
     // The open folder is the target: bold, so that it stands out while
     // another entry is highlighted.
-    QListWidgetItem *current = m_folders->item(m_folders->count() - 1);
-    QFont bold = current->font();
-    bold.setBold(true);
-    current->setFont(bold);
-
-    const QDir folder(m_folder);
-    const QStringList names =
-        folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &name : names) {
-        auto *entry = new QListWidgetItem(closed, name, m_folders);
-        entry->setData(PathRole, folder.filePath(name));
-        entry->setData(LevelRole, level);
-    }
-    m_folders->setCurrentItem(current);
+    const int current = int(rows.size()) - 1;
+    m_folderRows->setBoldRow(current);
+    m_folders->setCurrentIndex(m_folderRows->index(current));
 }
 
-void PackagerWindow::openEntry(QListWidgetItem *entry)
+void PackagerWindow::addFolders(const QList<FolderFill::Entry> &batch)
 {
-    if (entry)
-        setOpenFolder(entry->data(PathRole).toString());
+    std::vector<EntryList::Row> rows;
+    rows.reserve(std::size_t(batch.size()));
+    for (const FolderFill::Entry &found : batch)
+        rows.push_back({found.shown, found.name, true, m_subfolderLevel});
+    m_folderRows->append(rows);
+}
+
+void PackagerWindow::addFiles(const QList<FolderFill::Entry> &batch)
+{
+    std::vector<EntryList::Row> rows;
+    rows.reserve(std::size_t(batch.size()));
+    for (const FolderFill::Entry &found : batch)
+        rows.push_back({found.shown, {}, false, 0});
+    m_fileRows->append(rows);
+}
+
+void PackagerWindow::openEntry(const QModelIndex &entry)
+{
+    if (entry.isValid())
+        setOpenFolder(entry.data(PathRole).toString());
 }
 
 } // namespace tintwright::ui
