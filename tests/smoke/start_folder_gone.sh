@@ -105,7 +105,9 @@ for _ in $(seq 1 150); do
 done
 kill -0 "$pid" 2>/dev/null && fail "the program did not end"
 wait "$pid"
+status=$?
 pid=""
+[ "$status" -eq 0 ] || fail "exit status $status"
 [ -e "$work/out/finished" ] && fail "the archiver finished before the gate opened"
 touch "$work/out/gate"
 for _ in $(seq 1 100); do
