@@ -1,9 +1,12 @@
 #include "app/Windows.h"
+#include "io/NativeNames.h"
+#include "io/TextAppend.h"
 #include "platform/Archiver.h"
 #include "platform/Drives.h"
 #include "support/Controls.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
+#include "ui/packager/ArchiverWatch.h"
 #include "ui/packager/PackagerWindow.h"
 #include "ui/themetext/ThemeTextWindow.h"
 
@@ -11,16 +14,20 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tintwright;
 using test::control;
@@ -49,31 +56,41 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList texts(const QListWidget *list)
+int rows(const QListView *list)
+{
+    return list->model()->rowCount();
+}
+
+QModelIndex entryAt(const QListView *list, int row)
+{
+    return list->model()->index(row, 0);
+}
+
+QStringList texts(const QListView *list)
 {
     QStringList result;
-    for (int row = 0; row < list->count(); ++row)
-        result << list->item(row)->text();
+    for (int row = 0; row < rows(list); ++row)
+        result << entryAt(list, row).data().toString();
     return result;
 }
 
-QListWidgetItem *entryFor(const QListWidget *folders, const QString &path)
+QModelIndex entryFor(const QListView *folders, const QString &path)
 {
-    for (int row = 0; row < folders->count(); ++row)
-        if (folders->item(row)->data(PathRole).toString() == path)
-            return folders->item(row);
-    return nullptr;
+    for (int row = 0; row < rows(folders); ++row)
+        if (entryAt(folders, row).data(PathRole).toString() == path)
+            return entryAt(folders, row);
+    return {};
 }
 
 // Dir1 from the entry of `from` on, that entry shown as "*".
-QStringList foldersFrom(const QListWidget *folders, const QString &from)
+QStringList foldersFrom(const QListView *folders, const QString &from)
 {
     QStringList result;
-    for (int row = 0; row < folders->count(); ++row) {
-        if (folders->item(row)->data(PathRole).toString() == from)
+    for (int row = 0; row < rows(folders); ++row) {
+        if (entryAt(folders, row).data(PathRole).toString() == from)
             result << QStringLiteral("*");
         else if (!result.isEmpty())
-            result << folders->item(row)->text();
+            result << entryAt(folders, row).data().toString();
     }
     return result;
 }
@@ -112,18 +129,42 @@ private Q_SLOTS:
 
     void windowShape();
     void initialLists();
+    void startFolderGone();
+    void nativeNames_data();
+    void nativeNames();
+    void undecodableNames();
+    void largeFolderListedInSteps();
     void folderList_data();
     void folderList();
     void driveList_data();
     void driveList();
     void makeProject_data();
     void makeProject();
-    void realZipPacksTheFolder();
+    void fileSystemRoot_data();
+    void fileSystemRoot();
+    void wholeFolderQuestion_data();
+    void wholeFolderQuestion();
+    void archiverFailure_data();
+    void archiverFailure();
+    void secondPressWhileArchiving();
+    void failureReportedAfterWindowClosed();
+    void archiverLeftToFinishAtEnd();
+    void archiverLookUp_data();
+    void archiverLookUp();
+    void realZip_data();
+    void realZip();
 
 private:
     // The archiver that tests start: a script named zip in a folder of its
     // own, which logs its folder and arguments, one line per start.
-    void installArchiver();
+    // `then` runs after the log line: shell lines that write, wait or fail.
+    void installArchiver(const QByteArray &then = {});
+    // A line for `then` that waits until the test opens the gate.
+    QByteArray waitForGate() const;
+    void openGate() const { writeFile(m_bin->filePath(QStringLiteral("gate")), "open"); }
+    // A stand-in zip at `path` that only logs its start to wrongStarts().
+    void installWrongArchiver(const QString &path);
+    QString wrongStarts() const { return m_bin->filePath(QStringLiteral("wrong.log")); }
     QString startLog() const { return m_bin->filePath(QStringLiteral("starts.log")); }
     QString folder(const QString &relative) const
     {
@@ -163,7 +204,10 @@ void TestPackager::init()
 
 void TestPackager::cleanup()
 {
+    openGate();
     app::destroyAll();
+    // Watches that outlived their window, as at the end of the program.
+    qDeleteAll(QCoreApplication::instance()->findChildren<ui::ArchiverWatch *>(Qt::FindDirectChildrenOnly));
     qputenv("HOME", m_savedHome);
     qputenv("PATH", m_savedPath);
     m_bin.reset();
@@ -171,12 +215,28 @@ void TestPackager::cleanup()
     m_cwd.reset();
 }
 
-void TestPackager::installArchiver()
+void TestPackager::installArchiver(const QByteArray &then)
 {
     const QString script = m_bin->filePath(QStringLiteral("zip"));
-    writeFile(script, "#!/bin/sh\nprintf '%s|%s\\n' \"$(pwd -P)\" \"$*\" >> '" + startLog().toUtf8() + "'\n");
+    // PATH holds only this folder while the tests run.
+    writeFile(script, "#!/bin/sh\nPATH=/usr/bin:/bin\nprintf '%s|%s\\n' \"$(pwd -P)\" \"$*\" >> '" +
+                          startLog().toUtf8() + "'\n" + then + "\n");
     QFile::setPermissions(script,
                           QFile::permissions(script) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+}
+
+QByteArray TestPackager::waitForGate() const
+{
+    // Bounded, so that a test that fails early leaves no process behind.
+    return "i=0; while [ ! -e '" + m_bin->filePath(QStringLiteral("gate")).toUtf8() +
+           "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done";
+}
+
+void TestPackager::installWrongArchiver(const QString &path)
+{
+    writeFile(path, "#!/bin/sh\necho \"$0\" >> '" + wrongStarts().toUtf8() + "'\n");
+    QFile::setPermissions(path,
+                          QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
 }
 
 void TestPackager::winZipCommandLine_data()
@@ -245,7 +305,7 @@ void TestPackager::zipCommand()
     QStringList arguments;
     for (const std::string &argument : command.arguments)
         arguments << QString::fromStdString(argument);
-    QCOMPARE(arguments, (QStringList{"-r", "-q", target, "."}));
+    QCOMPARE(arguments, (QStringList{"-r", "-q", "-y", target, ".", "-x", ".*", "*/.*"}));
 }
 
 void TestPackager::userMountPoints_data()
@@ -300,8 +360,8 @@ void TestPackager::windowShape()
     QVERIFY(packager->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(!packager->windowIcon().isNull());
 
-    QCOMPARE(control<QListWidget>(packager, QStringLiteral("Dir1"))->height(), 111);
-    QCOMPARE(control<QListWidget>(packager, QStringLiteral("File1"))->height(), 149);
+    QCOMPARE(control<QListView>(packager, QStringLiteral("Dir1"))->height(), 111);
+    QCOMPARE(control<QListView>(packager, QStringLiteral("File1"))->height(), 149);
     QCOMPARE(control<QLabel>(packager, QStringLiteral("Label1"))->text(),
              QStringLiteral("Find Your Project Folder with all the Images for your Theme In it."));
     QVERIFY(control<QLabel>(packager, QStringLiteral("Label1"))->wordWrap());
@@ -309,30 +369,30 @@ void TestPackager::windowShape()
              QStringLiteral("Make Project"));
     const QRect client = packager->rect();
     for (QWidget *control : QList<QWidget *>{control<QComboBox>(packager, QStringLiteral("Drive1")),
-                                             control<QListWidget>(packager, QStringLiteral("Dir1")),
-                                             control<QListWidget>(packager, QStringLiteral("File1")),
+                                             control<QListView>(packager, QStringLiteral("Dir1")),
+                                             control<QListView>(packager, QStringLiteral("File1")),
                                              control<QLabel>(packager, QStringLiteral("Label1")),
                                              control<QPushButton>(packager, QStringLiteral("Command1"))})
         QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
     // Left column: drives above folders above files; right column: the
     // instruction above the button.
     QVERIFY(control<QComboBox>(packager, QStringLiteral("Drive1"))->geometry().bottom() <
-            control<QListWidget>(packager, QStringLiteral("Dir1"))->y());
-    QVERIFY(control<QListWidget>(packager, QStringLiteral("Dir1"))->geometry().bottom() <
-            control<QListWidget>(packager, QStringLiteral("File1"))->y());
+            control<QListView>(packager, QStringLiteral("Dir1"))->y());
+    QVERIFY(control<QListView>(packager, QStringLiteral("Dir1"))->geometry().bottom() <
+            control<QListView>(packager, QStringLiteral("File1"))->y());
     QVERIFY(control<QLabel>(packager, QStringLiteral("Label1"))->geometry().bottom() <
             control<QPushButton>(packager, QStringLiteral("Command1"))->y());
-    QVERIFY(control<QListWidget>(packager, QStringLiteral("Dir1"))->geometry().right() <
+    QVERIFY(control<QListView>(packager, QStringLiteral("Dir1"))->geometry().right() <
             control<QLabel>(packager, QStringLiteral("Label1"))->x());
 
-    QCOMPARE(nextTabStop(control<QListWidget>(packager, QStringLiteral("Dir1"))),
+    QCOMPARE(nextTabStop(control<QListView>(packager, QStringLiteral("Dir1"))),
              control<QComboBox>(packager, QStringLiteral("Drive1")));
     QCOMPARE(nextTabStop(control<QComboBox>(packager, QStringLiteral("Drive1"))),
-             control<QListWidget>(packager, QStringLiteral("File1")));
-    QCOMPARE(nextTabStop(control<QListWidget>(packager, QStringLiteral("File1"))),
+             control<QListView>(packager, QStringLiteral("File1")));
+    QCOMPARE(nextTabStop(control<QListView>(packager, QStringLiteral("File1"))),
              control<QPushButton>(packager, QStringLiteral("Command1")));
     QCOMPARE(nextTabStop(control<QPushButton>(packager, QStringLiteral("Command1"))),
-             control<QListWidget>(packager, QStringLiteral("Dir1")));
+             control<QListView>(packager, QStringLiteral("Dir1")));
 
     packager->close();
     QTRY_VERIFY(!app::existing<PackagerWindow>());
@@ -348,17 +408,168 @@ void TestPackager::initialLists()
     for (QDir up(cwd); !up.isRoot() && up.cdUp();)
         path.prepend(up.isRoot() ? QDir::toNativeSeparators(up.path()) : up.dirName());
     path << QDir(cwd).dirName();
-    QCOMPARE(texts(control<QListWidget>(packager, QStringLiteral("Dir1"))).mid(0, path.size()), path);
-    QCOMPARE(control<QListWidget>(packager, QStringLiteral("Dir1"))->currentItem()->data(PathRole).toString(),
+    QCOMPARE(texts(control<QListView>(packager, QStringLiteral("Dir1"))).mid(0, path.size()), path);
+    QCOMPARE(control<QListView>(packager, QStringLiteral("Dir1"))->currentIndex().data(PathRole).toString(),
              cwd);
     // Then its subfolders; hidden ones left out.
-    QCOMPARE(foldersFrom(control<QListWidget>(packager, QStringLiteral("Dir1")), cwd),
+    QCOMPARE(foldersFrom(control<QListView>(packager, QStringLiteral("Dir1")), cwd),
              (QStringList{"*", "Images"}));
-    QCOMPARE(texts(control<QListWidget>(packager, QStringLiteral("File1"))),
+    QCOMPARE(texts(control<QListView>(packager, QStringLiteral("File1"))),
              (QStringList{"Banner.PNG", "readme.txt"}));
 
     const QString drive = control<QComboBox>(packager, QStringLiteral("Drive1"))->currentData().toString();
     QVERIFY2(!drive.isEmpty() && cwd.startsWith(drive), qPrintable(drive));
+}
+
+void TestPackager::startFolderGone()
+{
+    writeFile(m_home->filePath(QStringLiteral("home.png")), "h");
+    app::destroyAll();
+    // The current folder is removed while the program runs.
+    const QString gone = m_cwd->file(QStringLiteral("Gone"));
+    QVERIFY(QDir().mkdir(gone));
+    QVERIFY(QDir::setCurrent(gone));
+    QVERIFY(QDir().rmdir(gone));
+    QVERIFY(QDir::currentPath().isEmpty());
+
+    test::ModalAnswer answers;
+    packager = app::show<PackagerWindow>();
+    QVERIFY(QDir::setCurrent(m_cwd->path()));
+    QTRY_COMPARE(answers.boxes.size(), 1);
+    const test::SeenBox &box = answers.boxes.first();
+    QCOMPARE(box.title, QStringLiteral("Project Folder"));
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QVERIFY2(box.text.contains(QStringLiteral("no longer exists")), qPrintable(box.text));
+    QVERIFY2(box.text.endsWith(QStringLiteral("instead:\r\n") + m_home->path()), qPrintable(box.text));
+
+    // The lists show the home folder, which is what Make Project takes.
+    QCOMPARE(packager->openFolder(), m_home->path());
+    QListView *folders = control<QListView>(packager, QStringLiteral("Dir1"));
+    QCOMPARE(folders->currentIndex().data(PathRole).toString(), m_home->path());
+    QCOMPARE(entryAt(folders, 0).data().toString(), QStringLiteral("/"));
+    QCOMPARE(texts(control<QListView>(packager, QStringLiteral("File1"))), QStringList{"home.png"});
+    // Said once.
+    QCoreApplication::processEvents();
+    QCOMPARE(answers.boxes.size(), 1);
+}
+
+void TestPackager::nativeNames_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // a name as the system has it
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ASCII") << QByteArray("Blue Sky") << "Blue Sky";
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xf0\x9f\x8e\xa8") << QStringLiteral("café 🎨");
+    QTest::newRow("a Latin-1 byte") << QByteArray("caf\xe9") << QStringLiteral("caf\uFFFD");
+    QTest::newRow("a cut sequence") << QByteArray("a\xe2\x82") << QStringLiteral("a\uFFFD\uFFFD");
+    QTest::newRow("an overlong form") << QByteArray("\xc0\xaf") << QStringLiteral("\uFFFD\uFFFD");
+    QTest::newRow("an encoded surrogate")
+        << QByteArray("\xed\xa0\x80") << QStringLiteral("\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QString(4, QChar(0xFFFD));
+    QTest::newRow("bytes among characters") << QByteArray("\xff"
+                                                          "a\xc3\xa9\xfe")
+                                            << QStringLiteral("\uFFFDa\u00E9\uFFFD");
+}
+
+void TestPackager::nativeNames()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    const QString held = io::fromNativeName(bytes.toStdString());
+    QCOMPARE(io::shownName(held), shown);
+    QCOMPARE(QByteArray::fromStdString(io::toNativeName(held)), bytes);
+}
+
+void TestPackager::undecodableNames()
+{
+    // Names that are not UTF-8, made with the system's own calls: Qt cannot.
+    const QByteArray cwd = QFile::encodeName(m_cwd->path());
+    const QByteArray bad = cwd + "/Bad\xff";
+    // Qt cannot remove what it cannot name: the test folder is emptied here.
+    const auto removeAll = qScopeGuard([&] {
+        for (const QByteArray &file : {bad + "/Pic\xfe.png", bad + "/Theme.txt", cwd + "/Odd\xe9.txt"})
+            ::unlink(file.constData());
+        ::rmdir((bad + "/Deep").constData());
+        ::rmdir(bad.constData());
+    });
+    QCOMPARE(::mkdir(bad.constData(), 0755), 0);
+    QCOMPARE(::mkdir((bad + "/Deep").constData(), 0755), 0);
+    QCOMPARE(::close(::creat((bad + "/Pic\xfe.png").constData(), 0644)), 0);
+    QCOMPARE(::close(::creat((cwd + "/Odd\xe9.txt").constData(), 0644)), 0);
+    installArchiver();
+    QVERIFY(packager->setOpenFolder(m_cwd->path()));
+
+    QListView *list = control<QListView>(packager, QStringLiteral("Dir1"));
+    QCOMPARE(foldersFrom(list, m_cwd->path()), (QStringList{"*", QStringLiteral("Bad\uFFFD"), "Images"}));
+    QCOMPARE(texts(control<QListView>(packager, QStringLiteral("File1"))),
+             (QStringList{"Banner.PNG", QStringLiteral("Odd\uFFFD.txt"), "readme.txt"}));
+
+    // Opened by a double-click, like any other.
+    const QModelIndex entry = entryAt(list, rows(list) - 2);
+    QCOMPARE(entry.data().toString(), QStringLiteral("Bad\uFFFD"));
+    const QPoint at = list->visualRect(entry).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(QByteArray::fromStdString(io::nativePath(packager->openFolder())), bad);
+    QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("Bad\uFFFD"));
+    QCOMPARE(foldersFrom(list, list->currentIndex().data(PathRole).toString()), (QStringList{"*", "Deep"}));
+    QCOMPARE(texts(control<QListView>(packager, QStringLiteral("File1"))),
+             QStringList{QStringLiteral("Pic\uFFFD.png")});
+
+    // Make Project writes and packs that very folder.
+    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
+        ->setPlainText(QStringLiteral("Name=Blue"));
+    test::ModalAnswer answers;
+    QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
+    QTRY_VERIFY(!packager->archiverRunning());
+    QCOMPARE(answers.boxes.size(), 0);
+    QFile written;
+    const int theme = ::open((bad + "/Theme.txt").constData(), O_RDONLY);
+    QVERIFY(theme >= 0);
+    QVERIFY(written.open(theme, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(written.readAll(), QByteArray("Name=Blue\r\n"));
+    QCOMPARE(texts(control<QListView>(packager, QStringLiteral("File1"))),
+             (QStringList{QStringLiteral("Pic\uFFFD.png"), "Theme.txt"}));
+    QVERIFY2(
+        readFile(startLog()).startsWith(QFile::encodeName(QDir(m_cwd->path()).canonicalPath()) + "/Bad\xff|"),
+        readFile(startLog()).constData());
+}
+
+void TestPackager::largeFolderListedInSteps()
+{
+    // More entries than one step takes, folders and files, a hidden one of
+    // each among them.
+    const QString many = m_cwd->file(QStringLiteral("Many"));
+    QVERIFY(QDir().mkdir(many));
+    QStringList folders;
+    QStringList files;
+    for (int index = 0; index < 2 * ui::FolderFill::StepSize + 7; ++index) {
+        folders << QStringLiteral("Folder %1").arg(index, 5, 10, QLatin1Char('0'));
+        QVERIFY(QDir(many).mkdir(folders.last()));
+    }
+    for (int index = 0; index < ui::FolderFill::StepSize + 3; ++index) {
+        files << QStringLiteral("file %1.png").arg(index, 5, 10, QLatin1Char('0'));
+        writeFile(many + QLatin1Char('/') + files.last(), "");
+    }
+    QVERIFY(QDir(many).mkdir(QStringLiteral(".hidden")));
+    writeFile(many + QStringLiteral("/.hidden.png"), "");
+
+    QListView *list = control<QListView>(packager, QStringLiteral("Dir1"));
+    QListView *fileList = control<QListView>(packager, QStringLiteral("File1"));
+    QVERIFY(packager->setOpenFolder(many));
+    // The window is back before the lists are full.
+    QVERIFY(rows(list) < folders.size());
+    QVERIFY(rows(fileList) < files.size());
+    QTRY_COMPARE(rows(fileList), files.size());
+    QCOMPARE(foldersFrom(list, many), QStringList{"*"} + folders);
+    QCOMPARE(texts(fileList), files);
+
+    // A folder opened while the lists fill replaces what was coming.
+    QVERIFY(packager->setOpenFolder(many));
+    QVERIFY(packager->setOpenFolder(folder(QStringLiteral("Images"))));
+    QTRY_VERIFY(!packager->listing());
+    QCoreApplication::processEvents();
+    QCOMPARE(foldersFrom(list, folder(QStringLiteral("Images"))), (QStringList{"*", "Deep"}));
+    QCOMPARE(texts(fileList), QStringList{"one.png"});
 }
 
 void TestPackager::folderList_data()
@@ -406,11 +617,11 @@ void TestPackager::folderList()
     QFETCH(QStringList, files);
     QVERIFY(packager->setOpenFolder(folder(start)));
 
-    QListWidget *list = control<QListWidget>(packager, QStringLiteral("Dir1"));
-    QListWidgetItem *target = entryFor(list, folder(entry));
-    QVERIFY(target);
-    list->scrollToItem(target);
-    const QPoint at = list->visualItemRect(target).center();
+    QListView *list = control<QListView>(packager, QStringLiteral("Dir1"));
+    const QModelIndex target = entryFor(list, folder(entry));
+    QVERIFY(target.isValid());
+    list->scrollTo(target);
+    const QPoint at = list->visualRect(target).center();
     // A double-click arrives as a click followed by the double-click event.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     if (action == QLatin1String("double-click"))
@@ -420,9 +631,9 @@ void TestPackager::folderList()
 
     QCOMPARE(packager->openFolder(), QDir::toNativeSeparators(folder(opened)));
     QCOMPARE(foldersFrom(list, m_cwd->path()), folders);
-    QCOMPARE(texts(control<QListWidget>(packager, QStringLiteral("File1"))), files);
+    QCOMPARE(texts(control<QListView>(packager, QStringLiteral("File1"))), files);
     if (action == QLatin1String("click"))
-        QCOMPARE(list->currentItem()->data(PathRole).toString(), folder(entry));
+        QCOMPARE(list->currentIndex().data(PathRole).toString(), folder(entry));
 }
 
 void TestPackager::driveList_data()
@@ -460,8 +671,8 @@ void TestPackager::driveList()
 
     QCOMPARE(packager->openFolder(), QDir::toNativeSeparators(folder(opened)));
     QCOMPARE(drives->currentIndex(), drive.isEmpty() ? current : drives->findText(drive));
-    QCOMPARE(texts(control<QListWidget>(packager, QStringLiteral("File1"))), files);
-    QCOMPARE(control<QListWidget>(packager, QStringLiteral("Dir1"))->currentItem()->data(PathRole).toString(),
+    QCOMPARE(texts(control<QListView>(packager, QStringLiteral("File1"))), files);
+    QCOMPARE(control<QListView>(packager, QStringLiteral("Dir1"))->currentIndex().data(PathRole).toString(),
              folder(opened));
     QCOMPARE(answers.boxes.size(), notReady ? 1 : 0);
     if (notReady) {
@@ -486,7 +697,7 @@ void TestPackager::makeProject_data()
 
     const QString theme = QStringLiteral("Name=Blue\nColour=#3A7F00");
     const QByteArray line = "Name=Blue\r\nColour=#3A7F00\r\n";
-    QTest::newRow("twice appends twice and starts twice")
+    QTest::newRow("twice, one after the other, appends twice and starts twice")
         << "" << QByteArray() << theme << "" << 2 << true << line + line << "" << 0;
     QTest::newRow("an existing Theme.txt grows")
         << "Theme.txt" << QByteArray("old\r\n") << theme << "" << 1 << true << "old\r\n" + line << "" << 0;
@@ -528,17 +739,20 @@ void TestPackager::makeProject()
         installArchiver();
     control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))->setPlainText(text);
     if (!highlight.isEmpty()) {
-        QListWidgetItem *entry =
-            entryFor(control<QListWidget>(packager, QStringLiteral("Dir1")), folder(highlight));
-        QTest::mouseClick(
-            control<QListWidget>(packager, QStringLiteral("Dir1"))->viewport(), Qt::LeftButton, {},
-            control<QListWidget>(packager, QStringLiteral("Dir1"))->visualItemRect(entry).center());
-        QCOMPARE(control<QListWidget>(packager, QStringLiteral("Dir1"))->currentItem(), entry);
+        const QModelIndex entry =
+            entryFor(control<QListView>(packager, QStringLiteral("Dir1")), folder(highlight));
+        QTest::mouseClick(control<QListView>(packager, QStringLiteral("Dir1"))->viewport(), Qt::LeftButton,
+                          {},
+                          control<QListView>(packager, QStringLiteral("Dir1"))->visualRect(entry).center());
+        QCOMPARE(control<QListView>(packager, QStringLiteral("Dir1"))->currentIndex(), entry);
     }
 
     test::ModalAnswer answers;
-    for (int press = 0; press < presses; ++press)
+    for (int press = 0; press < presses; ++press) {
         QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
+        // Each press after the archiver of the one before has ended.
+        QTRY_VERIFY(!packager->archiverRunning());
+    }
 
     const QString written = existingName.isEmpty() ? QStringLiteral("Theme.txt") : existingName;
     if (!content.isNull()) {
@@ -553,8 +767,8 @@ void TestPackager::makeProject()
     if (failure.isEmpty()) {
         QCOMPARE(answers.boxes.size(), 0);
         // Each start runs zip in the open folder, towards theme.txl at home.
-        const QString start = QDir(m_cwd->path()).canonicalPath() + QStringLiteral("|-r -q ") +
-                              m_home->filePath(QStringLiteral("theme.txl")) + QStringLiteral(" .");
+        const QString start = QDir(m_cwd->path()).canonicalPath() + QStringLiteral("|-r -q -y ") +
+                              m_home->filePath(QStringLiteral("theme.txl")) + QStringLiteral(" . -x .* */.*");
         QTRY_COMPARE_WITH_TIMEOUT(lines(startLog()).size(), presses, 20000);
         QCOMPARE(lines(startLog()), QStringList(presses, start));
     } else {
@@ -570,34 +784,351 @@ void TestPackager::makeProject()
     }
 }
 
-void TestPackager::realZipPacksTheFolder()
+void TestPackager::fileSystemRoot_data()
 {
-    qputenv("PATH", m_savedPath);
-    const QString zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
-    if (zip.isEmpty())
-        QFAIL("zip is not installed (./test.sh installs it)");
-    writeFile(m_cwd->file(QStringLiteral("splash.gif")), "GIF89a");
+    QTest::addColumn<QString>("folder"); // <cwd> is the test folder
+    QTest::addColumn<bool>("root");
+    QTest::newRow("the root") << "/" << true;
+    QTest::newRow("a mount point") << "/proc" << true;
+    QTest::newRow("a mount point, closing separator") << "/proc/" << true;
+    QTest::newRow("a folder") << "<cwd>" << false;
+    QTest::newRow("a subfolder") << "<cwd>/Images" << false;
+    QTest::newRow("a missing folder") << "<cwd>/Gone" << false;
+    QTest::newRow("a file") << "<cwd>/readme.txt" << false;
+}
+
+void TestPackager::fileSystemRoot()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, root);
+    folder.replace(QStringLiteral("<cwd>"), m_cwd->path());
+    QCOMPARE(platform::isFileSystemRoot(folder.toStdString()), root);
+}
+
+void TestPackager::wholeFolderQuestion_data()
+{
+    // <home> is the home folder, <cwd> the test folder.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("link"); // a symbolic link in <cwd> to <home>, opened instead
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("packed");
+    QTest::newRow("home folder, No: nothing written or started")
+        << "<home>"
+        << "" << int(QMessageBox::No) << true << false;
+    QTest::newRow("home folder, Yes: written and packed") << "<home>"
+                                                          << "" << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("home folder by a symbolic link, No") << "<home>"
+                                                        << "Home" << int(QMessageBox::No) << true << false;
+    QTest::newRow("a file system's root, No") << "/proc"
+                                              << "" << int(QMessageBox::No) << true << false;
+    QTest::newRow("a folder in the home folder: not asked") << "<home>/Blue"
+                                                            << "" << int(QMessageBox::No) << false << true;
+}
+
+void TestPackager::wholeFolderQuestion()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, link);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, packed);
+    folder.replace(QStringLiteral("<home>"), m_home->path());
+    QDir().mkpath(m_home->filePath(QStringLiteral("Blue")));
+    if (!folder.startsWith(QLatin1String("/proc")))
+        writeFile(folder + QStringLiteral("/Theme.txt"), "old\r\n");
+    writeFile(m_home->filePath(QStringLiteral("theme.txl")), "archive");
+    installArchiver();
+    QString opened = folder;
+    if (!link.isEmpty()) {
+        QVERIFY(QFile::link(folder, m_cwd->file(link)));
+        opened = m_cwd->file(link);
+    }
+    QVERIFY(packager->setOpenFolder(opened));
+    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
+        ->setPlainText(QStringLiteral("Name=Blue"));
+
+    test::ModalAnswer answers(static_cast<QMessageBox::StandardButton>(answer));
+    QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
+
+    QCOMPARE(answers.boxes.size(), asked ? 1 : 0);
+    if (asked) {
+        const test::SeenBox &box = answers.boxes.first();
+        QCOMPARE(box.title, QStringLiteral("Make Project"));
+        QVERIFY2(box.text.contains(QDir::toNativeSeparators(QDir::cleanPath(opened))), qPrintable(box.text));
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.defaultButton, QMessageBox::No);
+    }
+    if (packed) {
+        QTRY_COMPARE(lines(startLog()).size(), 1);
+        QVERIFY2(lines(startLog()).first().startsWith(QDir(folder).canonicalPath() + QLatin1Char('|')),
+                 qPrintable(lines(startLog()).first()));
+        QCOMPARE(readFile(folder + QStringLiteral("/Theme.txt")), QByteArray("old\r\nName=Blue\r\n"));
+    } else {
+        QVERIFY(!QFile::exists(startLog()));
+        if (!folder.startsWith(QLatin1String("/proc")))
+            QCOMPARE(readFile(folder + QStringLiteral("/Theme.txt")), QByteArray("old\r\n"));
+        else
+            QVERIFY(!QFile::exists(QStringLiteral("/proc/Theme.txt")));
+    }
+    QCOMPARE(readFile(m_home->filePath(QStringLiteral("theme.txl"))), QByteArray("archive"));
+}
+
+void TestPackager::archiverFailure_data()
+{
+    QTest::addColumn<QByteArray>("then");   // what the stand-in archiver does after its log line
+    QTest::addColumn<QStringList>("shown"); // in the Error box; none: no box
+    QTest::addColumn<QStringList>("notShown");
+    QByteArray twelve;
+    for (int line = 1; line <= 12; ++line)
+        twelve += QByteArray("echo 'word") + (line < 10 ? "0" : "") + QByteArray::number(line) + "' >&2; ";
+    QTest::newRow("exit code and the last ten lines")
+        << twelve + "exit 12"
+        << QStringList{"failed with exit code 12", "word03", "word12",
+                       "Theme.txt is written, but the archive may be missing or out of date."}
+        << QStringList{"word01", "word02"};
+    QTest::newRow("words on standard output, as zip writes its errors")
+        << QByteArray("echo 'zip error: Zip file structure invalid (theme.txl)'; exit 3")
+        << QStringList{"failed with exit code 3", "zip error: Zip file structure invalid (theme.txl)"}
+        << QStringList{};
+    QTest::newRow("no words") << QByteArray("exit 15") << QStringList{"failed with exit code 15"}
+                              << QStringList{"last words"};
+    QTest::newRow("stopped by a signal")
+        << QByteArray("kill -KILL $$") << QStringList{"stopped by signal 9 (Killed)"} << QStringList{};
+    QTest::newRow("success with warnings: no box")
+        << QByteArray("echo 'zip warning: name not matched: x' >&2; exit 0") << QStringList{}
+        << QStringList{};
+}
+
+void TestPackager::archiverFailure()
+{
+    QFETCH(QByteArray, then);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, notShown);
+    installArchiver(then);
     control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
         ->setPlainText(QStringLiteral("Name=Blue"));
 
     test::ModalAnswer answers;
     QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(readFile(m_cwd->file(QStringLiteral("Theme.txt"))), QByteArray("Name=Blue\r\n"));
+    QTRY_VERIFY(!packager->archiverRunning());
+    QCOMPARE(answers.boxes.size(), shown.isEmpty() ? 0 : 1);
+    if (shown.isEmpty())
+        return;
+    const test::SeenBox &box = answers.boxes.first();
+    QCOMPARE(box.title, QStringLiteral("Error"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    for (const QString &part : shown)
+        QVERIFY2(box.text.contains(part), qPrintable(box.text));
+    for (const QString &part : notShown)
+        QVERIFY2(!box.text.contains(part), qPrintable(box.text));
+}
+
+void TestPackager::secondPressWhileArchiving()
+{
+    installArchiver(waitForGate());
+    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
+        ->setPlainText(QStringLiteral("Name=Blue"));
+    QPushButton *make = control<QPushButton>(packager, QStringLiteral("Command1"));
+
+    test::ModalAnswer answers;
+    QTest::mouseClick(make, Qt::LeftButton);
+    QTRY_COMPARE(lines(startLog()).size(), 1);
+    QVERIFY(packager->archiverRunning());
+    // The window is usable meanwhile.
+    QVERIFY(packager->setOpenFolder(folder(QStringLiteral("Images"))));
+    QVERIFY(packager->setOpenFolder(folder(QStringLiteral("."))));
+
+    QTest::mouseClick(make, Qt::LeftButton);
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes.first().title, QStringLiteral("Make Project"));
+    QVERIFY2(answers.boxes.first().text.contains(QStringLiteral("still packing")),
+             qPrintable(answers.boxes.first().text));
+    QCOMPARE(readFile(m_cwd->file(QStringLiteral("Theme.txt"))), QByteArray("Name=Blue\r\n"));
+
+    openGate();
+    QTRY_VERIFY(!packager->archiverRunning());
+    QTest::mouseClick(make, Qt::LeftButton);
+    QCOMPARE(readFile(m_cwd->file(QStringLiteral("Theme.txt"))), QByteArray("Name=Blue\r\nName=Blue\r\n"));
+    QTRY_VERIFY(!packager->archiverRunning());
+    QCOMPARE(lines(startLog()).size(), 2);
+    QCOMPARE(answers.boxes.size(), 1);
+}
+
+void TestPackager::failureReportedAfterWindowClosed()
+{
+    installArchiver(waitForGate() + "; echo 'zip I/O error: No space left on device'; exit 14");
+    test::ModalAnswer answers;
+    QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
+    QTRY_COMPARE(lines(startLog()).size(), 1);
+    packager->close();
+    QTRY_VERIFY(!app::existing<PackagerWindow>());
+
+    openGate();
+    QTRY_COMPARE(answers.boxes.size(), 1);
+    QVERIFY2(answers.boxes.first().text.contains(QStringLiteral("exit code 14")),
+             qPrintable(answers.boxes.first().text));
+    QVERIFY2(answers.boxes.first().text.contains(QStringLiteral("No space left on device")),
+             qPrintable(answers.boxes.first().text));
+}
+
+void TestPackager::archiverLeftToFinishAtEnd()
+{
+    const QString finished = m_bin->filePath(QStringLiteral("finished"));
+    installArchiver(waitForGate() + "; echo done > '" + finished.toUtf8() + "'; exit 1");
+    test::ModalAnswer answers;
+    QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
+    QTRY_COMPARE(lines(startLog()).size(), 1);
+
+    // The program ends: every window and every watch goes.
+    app::destroyAll();
+    qDeleteAll(QCoreApplication::instance()->findChildren<ui::ArchiverWatch *>(Qt::FindDirectChildrenOnly));
+    openGate();
+    QTRY_VERIFY(QFile::exists(finished));
+    QCOMPARE(readFile(finished), QByteArray("done\n"));
+    // Its result goes unreported.
+    QCoreApplication::processEvents();
+    QCOMPARE(answers.boxes.size(), 0);
+}
+
+void TestPackager::archiverLookUp_data()
+{
+    // In PATH, <bin> is the folder of the archiver; every other entry names
+    // the project folder, which holds a zip of its own.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("empty entry before the archiver's folder") << ":<bin>" << true;
+    QTest::newRow("empty entry after it") << "<bin>:" << true;
+    QTest::newRow("\".\" before the archiver's folder") << ".:<bin>" << true;
+    QTest::newRow("relative entry before the archiver's folder") << "Images/..:<bin>" << true;
+    QTest::newRow("only empty and relative entries") << "::.:Images/.." << false;
+}
+
+void TestPackager::archiverLookUp()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, found);
+    installArchiver();
+    installWrongArchiver(m_cwd->file(QStringLiteral("zip")));
+    qputenv("PATH", QString(path).replace(QStringLiteral("<bin>"), m_bin->path()).toLocal8Bit());
+
+    test::ModalAnswer answers;
+    QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
+    if (found) {
+        QTRY_COMPARE(lines(startLog()).size(), 1);
+        QCOMPARE(answers.boxes.size(), 0);
+    } else {
+        QCOMPARE(answers.boxes.size(), 1);
+        QVERIFY2(answers.boxes.first().text.contains(QStringLiteral("archiver could not be started")),
+                 qPrintable(answers.boxes.first().text));
+        QVERIFY2(answers.boxes.first().text.contains(reason(ENOENT)), qPrintable(answers.boxes.first().text));
+    }
+    // The project's own zip never ran.
+    QVERIFY2(!QFile::exists(wrongStarts()), readFile(wrongStarts()).constData());
+}
+
+void TestPackager::realZip_data()
+{
+    // Made in the project folder besides the files of init(): "name/" a
+    // folder, "name" a file, "name->target" a symbolic link; <home> is the
+    // home folder, which holds private.txt.
+    QTest::addColumn<QStringList>("layout");
+    QTest::addColumn<QByteArray>("archiveBefore"); // the bytes of theme.txl before; empty: none
+    QTest::addColumn<bool>("homeMissing");         // HOME names a folder that does not exist
+    // The archive's entries in its order, a symbolic link marked "@".
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("failure"); // what the Error box shows when zip fails
+
+    const QStringList shown{"Banner.PNG", "Images/",    "Images/Deep/", "Images/one.png",
+                            "Theme.txt",  "readme.txt", "splash.gif"};
+    QTest::newRow("the folder as its lists show it")
+        << QStringList{} << QByteArray() << false << shown << QStringList{};
+    QTest::newRow("names starting with a dot left out at any depth")
+        << QStringList{".git/",
+                       ".git/config",
+                       ".ssh/",
+                       ".ssh/id_rsa",
+                       "Images/.thumbs/",
+                       "Images/.thumbs/one.png",
+                       "Images/Deep/.secret",
+                       ".profile->readme.txt"}
+        << QByteArray() << false << shown << QStringList{};
+    QStringList linked = shown;
+    linked << "home@"
+           << "loop@";
+    linked.sort();
+    QTest::newRow("symbolic links stored as links, never followed")
+        << QStringList{"loop->.", "home-><home>"} << QByteArray() << false << linked << QStringList{};
+    QTest::newRow("an existing theme.txl that is not a zip file")
+        << QStringList{} << QByteArray("not a zip file") << false << QStringList{}
+        << QStringList{"exit code 3", "Zip file structure invalid"};
+    QTest::newRow("no folder for the archive") << QStringList{} << QByteArray() << true << QStringList{}
+                                               << QStringList{"exit code 15", "Could not create output file"};
+}
+
+void TestPackager::realZip()
+{
+    QFETCH(QStringList, layout);
+    QFETCH(QByteArray, archiveBefore);
+    QFETCH(bool, homeMissing);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, failure);
+    qputenv("PATH", m_savedPath);
+    const QString zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (zip.isEmpty() || python.isEmpty())
+        QFAIL("zip or python3 is not installed (./test.sh installs them)");
+    writeFile(m_cwd->file(QStringLiteral("splash.gif")), "GIF89a");
+    writeFile(m_home->filePath(QStringLiteral("private.txt")), "private");
+    for (QString item : layout) {
+        item.replace(QStringLiteral("<home>"), m_home->path());
+        const QString path = m_cwd->file(item.section(QStringLiteral("->"), 0, 0));
+        if (item.contains(QStringLiteral("->")))
+            QVERIFY(QFile::link(item.section(QStringLiteral("->"), 1), path));
+        else if (item.endsWith(QLatin1Char('/')))
+            QVERIFY(QDir().mkpath(path));
+        else
+            writeFile(path, "x");
+    }
+    const QString home = homeMissing ? m_home->filePath(QStringLiteral("missing")) : m_home->path();
+    qputenv("HOME", home.toLocal8Bit());
+    const QString archive = home + QStringLiteral("/theme.txl");
+    if (!archiveBefore.isEmpty())
+        writeFile(archive, archiveBefore);
+    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
+        ->setPlainText(QStringLiteral("Name=Blue"));
+
+    test::ModalAnswer answers;
+    QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(readFile(m_cwd->file(QStringLiteral("Theme.txt"))), QByteArray("Name=Blue\r\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(!packager->archiverRunning(), 30000);
+
+    if (!failure.isEmpty()) {
+        QCOMPARE(answers.boxes.size(), 1);
+        QCOMPARE(answers.boxes.first().title, QStringLiteral("Error"));
+        for (const QString &part : failure)
+            QVERIFY2(answers.boxes.first().text.contains(part), qPrintable(answers.boxes.first().text));
+        // zip leaves the archive as it was.
+        QCOMPARE(readFile(archive), archiveBefore);
+        return;
+    }
     QCOMPARE(answers.boxes.size(), 0);
 
-    // zip writes a temporary file and renames it, so the archive appears
-    // whole. Bounded wait for the detached process.
-    const QString archive = m_home->filePath(QStringLiteral("theme.txl"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(archive), 30000);
-
+    // Read by Python's zipfile, independent of zip itself.
     QProcess listing;
-    listing.start(zip, {QStringLiteral("-sf"), archive});
+    listing.start(python, {QStringLiteral("-c"),
+                           QStringLiteral("import stat, sys, zipfile\n"
+                                          "for i in zipfile.ZipFile(sys.argv[1]).infolist():\n"
+                                          "    link = stat.S_ISLNK(i.external_attr >> 16)\n"
+                                          "    print(i.filename + ('@' if link else ''))\n"),
+                           archive});
     QVERIFY(listing.waitForFinished(30000));
-    QStringList entries;
-    for (const QString &each : QString::fromLocal8Bit(listing.readAllStandardOutput()).split('\n'))
-        if (each.startsWith(QLatin1String("  ")))
-            entries << each.trimmed();
-    for (const char *name : {"Theme.txt", "splash.gif", "Banner.PNG", "Images/one.png", "Images/Deep/"})
-        QVERIFY2(entries.contains(QString::fromLatin1(name)), qPrintable(entries.join(QLatin1Char(','))));
+    QCOMPARE(listing.exitCode(), 0);
+    QStringList found =
+        QString::fromUtf8(listing.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    found.sort();
+    QCOMPARE(found, entries);
 }
 
 QTEST_MAIN(TestPackager)

@@ -1,6 +1,7 @@
 #include "io/TextAppend.h"
 
 #include "io/FileNames.h"
+#include "io/NativeNames.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -10,8 +11,8 @@ namespace tintwright::io {
 std::string nativePath(const QString &path)
 {
     // The platform layer takes UTF-8 on every system (Qt 6 assumes a UTF-8
-    // locale for file names on Unix).
-    return QDir::toNativeSeparators(path).toUtf8().toStdString();
+    // locale for file names on Unix); names that are not UTF-8 keep their bytes.
+    return toNativeName(QDir::toNativeSeparators(path));
 }
 
 QString describe(const platform::OsError &error)

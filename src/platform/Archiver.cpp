@@ -19,8 +19,12 @@ Command zipCommand(const std::string &folder, const std::string &archive, const 
         target = (home == "/" ? home : home + '/') + archive.substr(3);
     }
     // "." with -r stores "Theme.txt", "images/a.png": the folder's own path
-    // stays out of the archive. -q keeps zip's progress off the terminal.
-    return {"zip", {"-r", "-q", target, "."}, folder};
+    // stays out of the archive. -q keeps zip's progress off the terminal. -y
+    // stores a symbolic link as a link: followed, a link to "." packs the
+    // folder into itself level after level. The patterns leave out every name
+    // that starts with "." at any depth ("*" matches "/" too), as the file
+    // list hides them: .git, .ssh and the like are not the theme's.
+    return {"zip", {"-r", "-q", "-y", target, ".", "-x", ".*", "*/.*"}, folder};
 }
 
 } // namespace tintwright::platform

@@ -15,10 +15,11 @@ namespace tintwright::platform {
 Command winZipCommand(const std::string &folder, const std::string &archive);
 
 // zip, run in `folder`, adding the folder's contents recursively at the top
-// level of the archive. An archive named on drive C ("c:/theme.txl") is put
-// in `homeFolder`, the counterpart of C's root; other names are used as
-// given. The folder never appears among the arguments, so no folder name can
-// add options.
+// level of the archive, symbolic links stored as links and every name that
+// starts with "." left out, at any depth. An archive named on drive C
+// ("c:/theme.txl") is put in `homeFolder`, the counterpart of C's root; other
+// names are used as given. The folder never appears among the arguments, so
+// no folder name can add options.
 Command zipCommand(const std::string &folder, const std::string &archive, const std::string &homeFolder);
 
 // This system's archiver command for adding `folder` to `archive`.

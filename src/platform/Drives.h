@@ -6,6 +6,7 @@
 
 #include "platform/OsError.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,9 +35,47 @@ std::string currentFolderOn(const std::string &root);
 // drive without its medium, a folder removed meanwhile).
 std::optional<OsError> checkFolder(const std::string &folder);
 
-// Whether the file carries the system-file mark of Windows. Elsewhere system
-// files are devices, pipes and sockets, which are no plain files anyway.
-bool isSystemFile(const std::string &path);
+// Whether the folder is the root of a file system: "/" or a mount point, a
+// drive's root folder or a volume mounted in a folder on Windows.
+bool isFileSystemRoot(const std::string &folder);
+
+// What a folder entry is. A symbolic link counts as what it points to; a
+// broken one is Other, like devices, pipes and sockets.
+enum class EntryKind { Folder, File, Other };
+
+struct FolderEntry
+{
+    // As the system has it: any bytes but "/" and NUL on Unix, where a name
+    // need not be UTF-8; UTF-8 on Windows.
+    std::string name;
+    EntryKind kind = EntryKind::Other;
+    bool hidden = false; // a name that starts with "." on Unix, the hidden mark on Windows
+    bool system = false; // the system-file mark of Windows
+};
+
+// Reads a folder's entries a number at a time, so that a folder with 100,000
+// of them is read in steps between which the window can do its work. "." and
+// ".." are left out; the order is the system's.
+class FolderReader
+{
+public:
+    explicit FolderReader(const std::string &folder);
+    ~FolderReader();
+    FolderReader(const FolderReader &) = delete;
+    FolderReader &operator=(const FolderReader &) = delete;
+
+    // The system's error when the folder could not be opened.
+    const std::optional<OsError> &error() const { return m_error; }
+
+    // Appends up to `count` more entries to `entries`. False once the folder
+    // has been read to its end.
+    bool read(std::vector<FolderEntry> &entries, std::size_t count);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+    std::optional<OsError> m_error;
+};
 
 // One line of the mount table.
 struct Mount

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <mntent.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,9 +82,75 @@ std::optional<OsError> checkFolder(const std::string &folder)
     return std::nullopt;
 }
 
-bool isSystemFile(const std::string &)
+bool isFileSystemRoot(const std::string &folder)
 {
-    return false;
+    struct stat self
+    {
+    };
+    struct stat parent
+    {
+    };
+    const std::string up = folder + (folder.ends_with('/') ? ".." : "/..");
+    if (::stat(folder.c_str(), &self) != 0 || !S_ISDIR(self.st_mode) || ::stat(up.c_str(), &parent) != 0)
+        return false;
+    // Another device above it, or no folder above it at all.
+    return self.st_dev != parent.st_dev || self.st_ino == parent.st_ino;
+}
+
+struct FolderReader::State
+{
+    DIR *listing = nullptr;
+};
+
+FolderReader::FolderReader(const std::string &folder)
+    : m_state(std::make_unique<State>())
+{
+    m_state->listing = ::opendir(folder.c_str());
+    if (!m_state->listing)
+        m_error = lastOsError();
+}
+
+FolderReader::~FolderReader()
+{
+    if (m_state->listing)
+        ::closedir(m_state->listing);
+}
+
+bool FolderReader::read(std::vector<FolderEntry> &entries, std::size_t count)
+{
+    DIR *listing = m_state->listing;
+    if (!listing)
+        return false;
+    for (std::size_t done = 0; done < count;) {
+        const dirent *entry = ::readdir(listing);
+        if (!entry) {
+            ::closedir(listing);
+            m_state->listing = nullptr;
+            return false;
+        }
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        EntryKind kind = EntryKind::Other;
+        if (entry->d_type == DT_DIR) {
+            kind = EntryKind::Folder;
+        } else if (entry->d_type == DT_REG) {
+            kind = EntryKind::File;
+        } else if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            // Only links and file systems that do not tell the type cost a
+            // look at the entry itself.
+            struct stat info
+            {
+            };
+            if (::fstatat(::dirfd(listing), entry->d_name, &info, 0) == 0)
+                kind = S_ISDIR(info.st_mode)   ? EntryKind::Folder
+                       : S_ISREG(info.st_mode) ? EntryKind::File
+                                               : EntryKind::Other;
+        }
+        entries.push_back({std::string(name), kind, name.front() == '.', false});
+        ++done;
+    }
+    return true;
 }
 
 } // namespace tintwright::platform

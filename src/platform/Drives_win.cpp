@@ -83,10 +83,75 @@ std::optional<OsError> checkFolder(const std::string &folder)
     return std::nullopt;
 }
 
-bool isSystemFile(const std::string &path)
+bool isFileSystemRoot(const std::string &folder)
 {
-    const DWORD attributes = GetFileAttributesW(widen(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_SYSTEM);
+    std::wstring path = widen(folder);
+    for (wchar_t &c : path) {
+        if (c == L'/')
+            c = L'\\';
+    }
+    if (path.empty() || GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return false;
+    if (path.back() != L'\\')
+        path += L'\\';
+    std::wstring volume(path.size() + MAX_PATH, L'\0');
+    if (!GetVolumePathNameW(path.c_str(), volume.data(), static_cast<DWORD>(volume.size())))
+        return false;
+    volume.resize(wcslen(volume.c_str()));
+    return CompareStringOrdinal(volume.c_str(), -1, path.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+struct FolderReader::State
+{
+    HANDLE search = INVALID_HANDLE_VALUE;
+    WIN32_FIND_DATAW found{};
+    bool pending = false; // `found` holds an entry not yet handed out
+};
+
+FolderReader::FolderReader(const std::string &folder)
+    : m_state(std::make_unique<State>())
+{
+    std::string pattern = folder;
+    if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/')
+        pattern += '\\';
+    pattern += '*';
+    m_state->search = FindFirstFileW(widen(pattern).c_str(), &m_state->found);
+    if (m_state->search != INVALID_HANDLE_VALUE)
+        m_state->pending = true;
+    else if (GetLastError() != ERROR_FILE_NOT_FOUND) // an empty root folder has no entries at all
+        m_error = lastOsError();
+}
+
+FolderReader::~FolderReader()
+{
+    if (m_state->search != INVALID_HANDLE_VALUE)
+        FindClose(m_state->search);
+}
+
+bool FolderReader::read(std::vector<FolderEntry> &entries, std::size_t count)
+{
+    State &state = *m_state;
+    for (std::size_t done = 0; done < count;) {
+        if (!state.pending) {
+            if (state.search == INVALID_HANDLE_VALUE)
+                return false;
+            if (!FindNextFileW(state.search, &state.found)) {
+                FindClose(state.search);
+                state.search = INVALID_HANDLE_VALUE;
+                return false;
+            }
+        }
+        state.pending = false;
+        const std::wstring name = state.found.cFileName;
+        if (name == L"." || name == L"..")
+            continue;
+        const DWORD attributes = state.found.dwFileAttributes;
+        entries.push_back(
+            {narrow(name), (attributes & FILE_ATTRIBUTE_DIRECTORY) ? EntryKind::Folder : EntryKind::File,
+             (attributes & FILE_ATTRIBUTE_HIDDEN) != 0, (attributes & FILE_ATTRIBUTE_SYSTEM) != 0});
+        ++done;
+    }
+    return state.pending || state.search != INVALID_HANDLE_VALUE;
 }
 
 } // namespace tintwright::platform

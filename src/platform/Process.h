@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tintwright::platform {
@@ -27,6 +28,67 @@ std::string commandLine(const Command &command);
 // Starts the command with its window opening as `show` and taking the focus.
 // Returns at once; the error is the system's when the start itself fails
 // (a missing program, say). What the program does afterwards is not watched.
+// A program named without a folder is looked up in the absolute PATH entries
+// only (not on Windows, which starts it by the system's own rules).
 std::optional<OsError> startDetached(const Command &command, WindowShow show);
+
+// How a watched process ended.
+struct ProcessEnd
+{
+    bool signalled = false; // ended by a signal rather than by exiting
+    int code = 0;           // the exit code, or the number of the signal
+    std::string signalName; // the system's name of that signal
+    std::string output;     // the end of what it wrote, standard output and error together
+};
+
+// A process started by startWatched. Destroying it stops the watch and leaves
+// a process that still runs to finish on its own.
+class WatchedProcess
+{
+public:
+    WatchedProcess() = default;
+    ~WatchedProcess() { release(); }
+    WatchedProcess(WatchedProcess &&other) noexcept
+        : m_process(std::exchange(other.m_process, -1))
+        , m_end(std::exchange(other.m_end, -1))
+        , m_output(std::exchange(other.m_output, -1))
+    {}
+    WatchedProcess &operator=(WatchedProcess &&other) noexcept
+    {
+        if (this != &other) {
+            release();
+            m_process = std::exchange(other.m_process, -1);
+            m_end = std::exchange(other.m_end, -1);
+            m_output = std::exchange(other.m_output, -1);
+        }
+        return *this;
+    }
+    WatchedProcess(const WatchedProcess &) = delete;
+    WatchedProcess &operator=(const WatchedProcess &) = delete;
+
+    // A descriptor that becomes readable, at its end, once the process has
+    // ended; -1 where the process is not watched (Windows: started as
+    // startDetached starts it and left alone).
+    int endDescriptor() const { return m_end; }
+
+    // Once endDescriptor() is readable: how the process ended, with the last
+    // `outputBytes` bytes of its output. Collects the ended process.
+    ProcessEnd finish(std::size_t outputBytes);
+
+private:
+    friend std::optional<OsError> startWatched(const Command &command, WindowShow show,
+                                               WatchedProcess &process);
+    // Closes the descriptors; the process, if it still runs, runs on.
+    void release() noexcept;
+
+    long m_process = -1;
+    int m_end = -1;
+    int m_output = -1;
+};
+
+// Starts the command as startDetached does, and watches it in `process` until
+// it ends, its standard output and error collected in a temporary file.
+// Where processes are not watched this is startDetached.
+std::optional<OsError> startWatched(const Command &command, WindowShow show, WatchedProcess &process);
 
 } // namespace tintwright::platform

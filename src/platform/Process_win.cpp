@@ -27,4 +27,18 @@ std::optional<OsError> startDetached(const Command &command, WindowShow show)
     return std::nullopt;
 }
 
+// Windows starts the archiver as it always has and does not watch it.
+void WatchedProcess::release() noexcept {}
+
+ProcessEnd WatchedProcess::finish(std::size_t)
+{
+    return {};
+}
+
+std::optional<OsError> startWatched(const Command &command, WindowShow show, WatchedProcess &process)
+{
+    process = WatchedProcess();
+    return startDetached(command, show);
+}
+
 } // namespace tintwright::platform

@@ -15,5 +15,6 @@ void archiverChecks(Report &report, const WorkFolder &work);
 void fileChecks(Report &report, const WorkFolder &work);
 void fileKindChecks(Report &report, const WorkFolder &work);
 void codePageChecks(Report &report);
+void folderChecks(Report &report, const WorkFolder &work);
 
 } // namespace wine_tests

@@ -91,6 +91,24 @@ void processChecks(Report &report, const WorkFolder &work)
 
 void archiverChecks(Report &report, const WorkFolder &work)
 {
+    report.run("archiver started as before, not watched", [&] {
+        const std::string helper = work / "Helper Folder\\argdump.exe";
+        const platform::Command command{helper, {"-a", "c:/theme.txl", work / "My Project/"}, {}};
+        const std::string dump = work / "started.txt";
+        dumpTo(dump);
+        platform::WatchedProcess process;
+        const std::optional<platform::OsError> error =
+            platform::startWatched(command, platform::WindowShow::Minimised, process);
+        if (!report.check(!error, "started", error ? error->description : ""))
+            return;
+        report.equal(process.endDescriptor(), -1, "no end to watch");
+        const std::optional<Dump> seen = waitForDump(dump);
+        if (!report.check(seen.has_value(), "the helper ran"))
+            return;
+        report.check(seen->crt == command.arguments, "arguments", joined(seen->crt));
+        report.equal(seen->show, std::to_string(SW_SHOWMINIMIZED), "window shown");
+    });
+
     report.run("archiver missing", [&] {
         const platform::Command command = platform::archiverCommand(work / "My Project/", "c:/theme.txl");
         if (exists("C:\\Program Files\\WinZip")) {

@@ -22,6 +22,7 @@ int main()
             fileChecks(report, work);
             fileKindChecks(report, work);
             codePageChecks(report);
+            folderChecks(report, work);
         }
     }
     return report.finish();

@@ -57,7 +57,10 @@ int main(int argc, char *argv[])
     auto *compile = app::show<ui::ThemeTextWindow>();
     compile->compile();
     ok &= save(compile, output, QStringLiteral("themetext"));
-    ok &= save(app::show<ui::PackagerWindow>(), output, QStringLiteral("packager"));
+    auto *packager = app::show<ui::PackagerWindow>();
+    while (packager->listing())
+        QCoreApplication::processEvents();
+    ok &= save(packager, output, QStringLiteral("packager"));
     ok &= save(app::show<ui::PicturePageOne>(), output, QStringLiteral("chooser1"));
     ok &= save(app::show<ui::PicturePageTwo>(), output, QStringLiteral("chooser2"));
     auto *preview = app::show<ui::SplashPreview>();

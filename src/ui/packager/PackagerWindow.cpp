@@ -2,17 +2,22 @@
 
 #include "app/Message.h"
 #include "app/Windows.h"
+#include "io/NativeNames.h"
 #include "io/TextAppend.h"
 #include "platform/Archiver.h"
 #include "platform/Drives.h"
 #include "ui/common/WindowStyle.h"
+#include "ui/packager/ArchiverWatch.h"
+#include "ui/packager/EntryList.h"
 #include "ui/themetext/ThemeTextWindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -20,8 +25,8 @@
 namespace tintwright::ui {
 namespace {
 
-constexpr int PathRole = Qt::UserRole;
-constexpr int LevelRole = Qt::UserRole + 1;
+constexpr int PathRole = EntryList::PathRole;
+constexpr int LevelRole = EntryList::LevelRole;
 constexpr int IndentPerLevel = 10;
 
 // Draws each folder entry indented by its depth, so that the path reads as
@@ -47,6 +52,32 @@ private:
     static int indent(const QModelIndex &index) { return index.data(LevelRole).toInt() * IndentPerLevel; }
 };
 
+// The last lines that a failed archiver wrote, for its Error box.
+constexpr int ShownOutputLines = 10;
+
+void reportArchiverEnd(QWidget *window, const platform::ProcessEnd &end)
+{
+    if (!end.signalled && end.code == 0)
+        return;
+    QString text = end.signalled ? QStringLiteral("The archiver was stopped by signal %1 (%2).")
+                                       .arg(end.code)
+                                       .arg(QString::fromLocal8Bit(end.signalName))
+                                 : QStringLiteral("The archiver failed with exit code %1.").arg(end.code);
+    QStringList lines = QString::fromLocal8Bit(end.output).split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    if (!lines.isEmpty()) {
+        text += QStringLiteral(" Its last words:\r\n") +
+                lines.mid(qMax(0, lines.size() - ShownOutputLines)).join(QStringLiteral("\r\n"));
+    }
+    text += QStringLiteral("\r\nTheme.txt is written, but the archive may be missing or out of date.");
+    app::showError(window, text);
+}
+
 QString fromPlatform(const std::string &path)
 {
     return QDir::fromNativeSeparators(QString::fromStdString(path));
@@ -67,20 +98,30 @@ PackagerWindow::PackagerWindow(QWidget *parent)
     setFixedSize(463, 296);
 
     // Created in focus order.
-    m_folders = new QListWidget(this);
+    // Laid out a batch at a time, so that 100,000 entries never hold the
+    // window up.
+    m_folders = new QListView(this);
     m_folders->setObjectName(QStringLiteral("Dir1"));
     m_folders->setGeometry(8, 30, 217, 111);
+    m_folders->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_folders->setLayoutMode(QListView::Batched);
+    m_folderRows = new EntryList(true, this);
+    m_folders->setModel(m_folderRows);
     m_folders->setItemDelegate(new FolderIndent(m_folders));
     m_folders->installEventFilter(this);
-    connect(m_folders, &QListWidget::itemDoubleClicked, this, &PackagerWindow::openEntry);
+    connect(m_folders, &QListView::doubleClicked, this, &PackagerWindow::openEntry);
 
     m_drives = new QComboBox(this);
     m_drives->setObjectName(QStringLiteral("Drive1"));
     m_drives->setGeometry(8, 4, 217, 22);
 
-    m_files = new QListWidget(this);
+    m_files = new QListView(this);
     m_files->setObjectName(QStringLiteral("File1"));
     m_files->setGeometry(8, 144, 217, 149);
+    m_files->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_files->setLayoutMode(QListView::Batched);
+    m_fileRows = new EntryList(false, this);
+    m_files->setModel(m_fileRows);
 
     auto *hint = new QLabel(
         QStringLiteral("Find Your Project Folder with all the Images for your Theme In it."), this);
@@ -94,18 +135,52 @@ PackagerWindow::PackagerWindow(QWidget *parent)
     makeButton->setGeometry(240, 260, 215, 33);
     connect(makeButton, &QPushButton::clicked, this, &PackagerWindow::makeProject);
 
+    m_listing = new FolderFill(this);
+    connect(m_listing, &FolderFill::foldersFound, this, &PackagerWindow::addFolders);
+    connect(m_listing, &FolderFill::filesFound, this, &PackagerWindow::addFiles);
+
     setTabOrder(m_folders, m_drives);
     setTabOrder(m_drives, m_files);
     setTabOrder(m_files, makeButton);
 
     fillDrives();
-    const QString current = QDir::currentPath();
-    selectDriveOf(current);
-    m_folder = current;
-    fillFolders();
+    const QString start = startFolder();
+    selectDriveOf(start);
+    m_folder = start;
     folderChanged();
     connect(m_drives, &QComboBox::currentIndexChanged, this, &PackagerWindow::driveChanged);
     m_folders->setFocus();
+}
+
+QString PackagerWindow::startFolder()
+{
+    // The current folder may be gone: removed after the program started,
+    // it has no path at all. Packing "" would aim at the root.
+    const QString current = QDir::currentPath();
+    const std::optional<platform::OsError> error =
+        current.isEmpty() ? std::nullopt : platform::checkFolder(io::nativePath(current));
+    if (!current.isEmpty() && !error)
+        return current;
+
+    QString instead = QDir::homePath();
+    if (platform::checkFolder(io::nativePath(instead)))
+        instead = QDir::rootPath();
+    QString text = current.isEmpty()
+                       ? QStringLiteral("The folder this program was started in no longer exists.")
+                       : QStringLiteral("The folder this program was started in,\r\n") +
+                             QDir::toNativeSeparators(current) + QStringLiteral("\r\ncannot be opened:\r\n") +
+                             io::describe(*error);
+    text +=
+        QStringLiteral("\r\nThe packager opens this folder instead:\r\n") + QDir::toNativeSeparators(instead);
+    // Once the window is up; this window is made once per run, so the user
+    // is told once.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            app::message(this, QStringLiteral("Project Folder"), text, QMessageBox::Information);
+        },
+        Qt::QueuedConnection);
+    return instead;
 }
 
 QString PackagerWindow::openFolder() const
@@ -117,12 +192,12 @@ bool PackagerWindow::setOpenFolder(const QString &folder)
 {
     const QString path = QDir::cleanPath(QDir(m_folder).absoluteFilePath(QDir::fromNativeSeparators(folder)));
     if (const auto error = platform::checkFolder(io::nativePath(path))) {
-        app::showError(this, QStringLiteral("The folder\r\n") + QDir::toNativeSeparators(path) +
+        app::showError(this, QStringLiteral("The folder\r\n") +
+                                 QDir::toNativeSeparators(io::shownName(path)) +
                                  QStringLiteral("\r\ncannot be opened:\r\n") + io::describe(*error));
         return false;
     }
     m_folder = path;
-    fillFolders();
     folderChanged();
     return true;
 }
@@ -141,49 +216,103 @@ void PackagerWindow::driveChanged()
     }
     m_drive = m_drives->currentIndex();
     m_folder = folder;
-    fillFolders();
     folderChanged();
 }
 
 void PackagerWindow::folderChanged()
 {
-    m_files->clear();
-    const QDir folder(m_folder);
-    // Without QDir::Hidden and QDir::System: no hidden files, and no devices,
-    // pipes or sockets.
-    const QStringList names = folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString &name : names) {
-        if (!platform::isSystemFile(io::nativePath(folder.filePath(name))))
-            m_files->addItem(name);
-    }
+    fillPath();
+    m_fileRows->clear();
+    m_listing->start(m_folder, true, true);
+}
+
+bool PackagerWindow::listing() const
+{
+    return m_listing->busy();
+}
+
+PackagerWindow::~PackagerWindow()
+{
+    // An archiver still running outlives the window: its failure is still
+    // reported, until the program ends.
+    if (m_archiver)
+        m_archiver->setParent(QCoreApplication::instance());
+}
+
+bool PackagerWindow::archiverRunning() const
+{
+    return m_archiver;
 }
 
 void PackagerWindow::makeProject()
 {
+    if (m_archiver) {
+        app::message(this, QStringLiteral("Make Project"),
+                     QStringLiteral("The archiver is still packing the project.\r\n"
+                                    "Press Make Project again once it has finished."),
+                     QMessageBox::Information);
+        return;
+    }
+    if (!confirmWholeFolder())
+        return;
     const QString project = openFolder();
     const QString text = app::window<ThemeTextWindow>()->themeText();
     if (const auto error = io::appendTextLine(project + QStringLiteral("/Theme.txt"), text)) {
-        app::showError(this, QStringLiteral("Theme.txt could not be written in the folder\r\n") + project +
-                                 QStringLiteral("\r\n") + io::describe(*error) +
+        app::showError(this, QStringLiteral("Theme.txt could not be written in the folder\r\n") +
+                                 io::shownName(project) + QStringLiteral("\r\n") + io::describe(*error) +
                                  QStringLiteral("\r\nThe archiver was not started."));
         return;
     }
-    // Show the file that is now there.
-    folderChanged();
+    // Show the file that is now there; a listing still under way starts over.
+    if (m_listing->busy()) {
+        folderChanged();
+    } else {
+        m_fileRows->clear();
+        m_listing->start(m_folder, false, true);
+    }
     startArchiver(project + QStringLiteral("/"), QStringLiteral("c:/theme.txl"));
+}
+
+bool PackagerWindow::confirmWholeFolder()
+{
+    QString what;
+    const QString canonical = QFileInfo(m_folder).canonicalFilePath();
+    if (!canonical.isEmpty() && canonical == QFileInfo(QDir::homePath()).canonicalFilePath())
+        what = QStringLiteral("is your home folder.");
+    else if (QDir(m_folder).isRoot() || platform::isFileSystemRoot(io::nativePath(m_folder)))
+        what = QStringLiteral("is the root of a file system.");
+    else
+        return true;
+    return app::message(this, QStringLiteral("Make Project"),
+                        QStringLiteral("The folder\r\n") + io::shownName(openFolder()) +
+                            QStringLiteral("\r\n") + what +
+                            QStringLiteral("\r\nPack all of it, with every folder in it, into the archive?"),
+                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                        QMessageBox::No) == QMessageBox::Yes;
 }
 
 void PackagerWindow::startArchiver(const QString &folder, const QString &archive)
 {
     // Passed as written: the folder ends in "/" whatever separators it has.
     const platform::Command command =
-        platform::archiverCommand(folder.toUtf8().toStdString(), archive.toUtf8().toStdString());
-    if (const auto error = platform::startDetached(command, platform::WindowShow::Minimised)) {
+        platform::archiverCommand(io::toNativeName(folder), io::toNativeName(archive));
+    platform::WatchedProcess process;
+    if (const auto error = platform::startWatched(command, platform::WindowShow::Minimised, process)) {
         app::showError(this,
                        QStringLiteral("Theme.txt is written, but the archiver could not be started:\r\n") +
                            QString::fromStdString(command.program) + QStringLiteral("\r\n") +
                            io::describe(*error));
+        return;
     }
+    if (process.endDescriptor() < 0)
+        return; // not watched on this system
+    m_archiver = new ArchiverWatch(std::move(process), this);
+    connect(m_archiver, &ArchiverWatch::ended, m_archiver,
+            [window = QPointer<PackagerWindow>(this)](const platform::ProcessEnd &end) {
+                if (window)
+                    window->m_archiver.clear();
+                reportArchiverEnd(window, end);
+            });
 }
 
 bool PackagerWindow::eventFilter(QObject *watched, QEvent *event)
@@ -191,7 +320,7 @@ bool PackagerWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_folders && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openEntry(m_folders->currentItem());
+            openEntry(m_folders->currentIndex());
             return true;
         }
     }
@@ -220,48 +349,60 @@ void PackagerWindow::selectDriveOf(const QString &folder)
     m_drive = index;
 }
 
-void PackagerWindow::fillFolders()
+void PackagerWindow::fillPath()
 {
-    m_folders->clear();
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-
-    QStringList chain; // the open folder and its parents, up to the root
-    QDir up(m_folder);
-    chain.prepend(up.absolutePath());
-    while (!up.isRoot() && up.cdUp())
-        chain.prepend(up.absolutePath());
-
-    int level = 0;
-    for (const QString &path : chain) {
-        const QDir folder(path);
-        const QString text = folder.isRoot() ? QDir::toNativeSeparators(path) : folder.dirName();
-        auto *entry = new QListWidgetItem(open, text, m_folders);
-        entry->setData(PathRole, path);
-        entry->setData(LevelRole, level++);
+    // The open folder and its parents up to the root, found in the path
+    // itself: a folder whose name is not UTF-8 cannot be looked up by Qt.
+    QStringList chain{m_folder};
+    while (!QDir(chain.first()).isRoot()) {
+        const qsizetype slash = chain.first().lastIndexOf(QLatin1Char('/'));
+        if (slash < 0)
+            break;
+        QString parent = chain.first().left(slash);
+        if (parent.isEmpty() || parent.endsWith(QLatin1Char(':')))
+            parent += QLatin1Char('/'); // "/" or "C:/"
+        chain.prepend(parent);
     }
+
+    std::vector<EntryList::Row> rows;
+    for (const QString &path : chain) {
+        const QString text = QDir(path).isRoot()
+                                 ? QDir::toNativeSeparators(path)
+                                 : io::shownName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+        rows.push_back({text, path, false, int(rows.size())});
+    }
+    m_subfolderLevel = int(rows.size());
+    m_folderRows->clear(m_folder);
+    m_folderRows->append(rows);
     // The open folder is the target: bold, so that it stands out while
     // another entry is highlighted.
-    QListWidgetItem *current = m_folders->item(m_folders->count() - 1);
-    QFont bold = current->font();
-    bold.setBold(true);
-    current->setFont(bold);
-
-    const QDir folder(m_folder);
-    const QStringList names =
-        folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &name : names) {
-        auto *entry = new QListWidgetItem(closed, name, m_folders);
-        entry->setData(PathRole, folder.filePath(name));
-        entry->setData(LevelRole, level);
-    }
-    m_folders->setCurrentItem(current);
+    const int current = int(rows.size()) - 1;
+    m_folderRows->setBoldRow(current);
+    m_folders->setCurrentIndex(m_folderRows->index(current));
 }
 
-void PackagerWindow::openEntry(QListWidgetItem *entry)
+void PackagerWindow::addFolders(const QList<FolderFill::Entry> &batch)
 {
-    if (entry)
-        setOpenFolder(entry->data(PathRole).toString());
+    std::vector<EntryList::Row> rows;
+    rows.reserve(std::size_t(batch.size()));
+    for (const FolderFill::Entry &found : batch)
+        rows.push_back({found.shown, found.name, true, m_subfolderLevel});
+    m_folderRows->append(rows);
+}
+
+void PackagerWindow::addFiles(const QList<FolderFill::Entry> &batch)
+{
+    std::vector<EntryList::Row> rows;
+    rows.reserve(std::size_t(batch.size()));
+    for (const FolderFill::Entry &found : batch)
+        rows.push_back({found.shown, {}, false, 0});
+    m_fileRows->append(rows);
+}
+
+void PackagerWindow::openEntry(const QModelIndex &entry)
+{
+    if (entry.isValid())
+        setOpenFolder(entry.data(PathRole).toString());
 }
 
 } // namespace tintwright::ui

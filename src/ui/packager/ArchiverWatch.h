@@ -1,0 +1,33 @@
+// Watches a started archiver until it ends, without holding up the window:
+// the end of its process arrives as an event, like a click.
+#pragma once
+
+#include "platform/Process.h"
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace tintwright::ui {
+
+class ArchiverWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Watches `process`, which must be watched (an end descriptor of its
+    // own). Destroying the watch leaves the process running to its end.
+    ArchiverWatch(platform::WatchedProcess process, QObject *parent);
+
+Q_SIGNALS:
+    // The archiver has ended; the watch deletes itself afterwards.
+    void ended(const tintwright::platform::ProcessEnd &end);
+
+private:
+    void processEnded();
+
+    platform::WatchedProcess m_process;
+    QSocketNotifier *m_notifier = nullptr;
+};
+
+} // namespace tintwright::ui
