@@ -3,6 +3,7 @@
 #include "support/Controls.h"
 #include "support/ModalAnswer.h"
 #include "ui/colourfinder/ColourFinder.h"
+#include "ui/common/WindowStyle.h"
 #include "ui/editor/EditorWindow.h"
 
 #include <QAction>
@@ -49,6 +50,7 @@ class TestEditor : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -69,6 +71,12 @@ private:
     EditorWindow *editor = nullptr;
     int ends = 0;
 };
+
+void TestEditor::initTestCase()
+{
+    // As the program sets it up at start: the icon, the focus mark.
+    ui::setUpApplicationLook();
+}
 
 void TestEditor::init()
 {
@@ -92,7 +100,7 @@ void TestEditor::windowShape()
     QCOMPARE(editor->minimumSize(), editor->maximumSize());
     QVERIFY(editor->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(editor->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!editor->windowIcon().isNull());
+    QCOMPARE(editor->windowIcon().cacheKey(), ui::programIcon().cacheKey());
 
     struct Item
     {

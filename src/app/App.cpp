@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/Windows.h"
+#include "ui/common/WindowStyle.h"
 #include "ui/editor/EditorWindow.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ void start()
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Tintwright"));
     QApplication::setApplicationVersion(QStringLiteral(TINTWRIGHT_VERSION));
+    ui::setUpApplicationLook();
     show<ui::EditorWindow>();
 }
 

@@ -14,7 +14,7 @@ PicturePageOne::PicturePageOne(QWidget *parent)
 {
     setObjectName(QStringLiteral("P1"));
     setWindowTitle(QStringLiteral("Startup Chooser."));
-    setWindowIcon(programIcon());
+    setProgramFont(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setBackground(this, rgb(0xE0E0E0));
     resize(780, 666);

@@ -15,7 +15,7 @@ PicturePageTwo::PicturePageTwo(QWidget *parent)
 {
     setObjectName(QStringLiteral("P2"));
     setWindowTitle(QStringLiteral("Startup Chooser."));
-    setWindowIcon(programIcon());
+    setProgramFont(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setBackground(this, platform::windowBorderGreyColour());
     resize(398, 660);

@@ -18,7 +18,7 @@ SplashPreview::SplashPreview(QWidget *parent)
 {
     setObjectName(QStringLiteral("PPD"));
     setWindowTitle(QStringLiteral("Form1"));
-    setWindowIcon(programIcon());
+    setProgramFont(this);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(312, 206);
 
