@@ -35,13 +35,14 @@ SplashPreview::SplashPreview(QWidget *parent)
     connect(closeButton, &QPushButton::clicked, this, &SplashPreview::closePreview);
 }
 
-void SplashPreview::loadSplash()
+void SplashPreview::loadSplash(QWidget *requester)
 {
     const QString name = QStringLiteral("Splash.gif");
-    const auto fail = [this, &name](const QString &reason) {
-        app::showError(this, QStringLiteral("The startup picture %1 in the same folder as this program "
-                                            "cannot be shown.\r\n%2")
-                                 .arg(name, reason));
+    QWidget *reportOver = requester ? requester : this;
+    const auto fail = [reportOver, &name](const QString &reason) {
+        app::showError(reportOver, QStringLiteral("The startup picture %1 in the same folder as this program "
+                                                  "cannot be shown.\r\n%2")
+                                       .arg(name, reason));
     };
 
     // Read whole first, so that a failure to read names the system's reason
