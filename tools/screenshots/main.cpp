@@ -184,6 +184,7 @@ int main(int argc, char *argv[])
     settle(editor);
     editor->compileIntoText();
     auto *compile = app::existing<ui::ThemeTextWindow>();
+    take.window(compile, QStringLiteral("themetext-start"));
     compile->compile();
     take.window(compile, QStringLiteral("themetext"));
     take.box(QStringLiteral("box-file-saved"), [compile] { child<QAction>(compile, "FlSave")->trigger(); });
@@ -195,6 +196,7 @@ int main(int argc, char *argv[])
     preview->loadSplash();
     take.window(preview, QStringLiteral("preview"));
     preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QFile::remove(QStringLiteral("splash.gif"));
     take.box(QStringLiteral("box-preview-error"), [compile] { child<QAction>(compile, "SPP")->trigger(); });
     if (auto *failed = app::existing<ui::SplashPreview>())
