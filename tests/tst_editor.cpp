@@ -6,6 +6,7 @@
 #include "ui/common/WindowStyle.h"
 #include "ui/editor/EditorWindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QEventLoop>
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void pickButtonStoresIndex();
     void typedValuesReadBack_data();
     void typedValuesReadBack();
+    void listItemsPickedFromThePopup();
     void quitQuestion_data();
     void quitQuestion();
     void endProcessRunsNoCloseHandler();
@@ -219,6 +221,19 @@ void TestEditor::typedValuesReadBack()
         static_cast<QLineEdit *>(holder)->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), typed);
     QCOMPARE(editor->text(target), typed);
+}
+
+void TestEditor::listItemsPickedFromThePopup()
+{
+    auto *size = static_cast<QComboBox *>(editor->control(field("UTFSize")));
+    // No completion: nothing but the popup offers the items.
+    QVERIFY(!size->completer());
+    size->showPopup();
+    QAbstractItemView *items = size->view();
+    QVERIFY(QTest::qWaitForWindowExposed(items->window()));
+    items->setCurrentIndex(size->model()->index(12, 0));
+    QTest::keyClick(items, Qt::Key_Return);
+    QCOMPARE(editor->text(field("UTFSize")), QStringLiteral("12"));
 }
 
 void TestEditor::quitQuestion_data()

@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,7 +74,7 @@ void bindToLabel(QWidget *control, QLabel *label, const ThemeField &field)
     label->setBuddy(control);
 }
 
-QWidget *makeFontControl(QWidget *client, const ThemeField &field)
+QWidget *makeFontControl(QWidget *client, const ThemeField &field, QCompleter *standIn)
 {
     if (field.kind == ThemeFieldKind::FontName) {
         auto *box = new QLineEdit(QString::fromLatin1(field.defaultText), client);
@@ -85,7 +86,14 @@ QWidget *makeFontControl(QWidget *client, const ThemeField &field)
     auto *list = new QComboBox(client);
     // setLineEdit() makes the list editable without setEditable()'s eager
     // creation of the popup, which would double the editor's start-up time.
-    list->setLineEdit(new QLineEdit(list));
+    // It also builds a completer for a text box that has none, and twelve of
+    // them cost more than the rest of the lists: a stand-in, taken off again
+    // at once, keeps it from doing so. Typed text stays as typed; items are
+    // picked from the popup.
+    auto *text = new QLineEdit(list);
+    text->setCompleter(standIn);
+    list->setLineEdit(text);
+    text->setCompleter(nullptr);
     // A typed text is a value, not a new list item.
     list->setInsertPolicy(QComboBox::NoInsert);
     list->addItems(Catalogue::listItems(field));
@@ -167,6 +175,7 @@ void EditorWindow::buildFontGroups(QWidget *client)
     // Control Text and System Text share the right middle frame: six rows.
     // Every other group has a frame of its own: three rows.
     int labelNumber = 30;
+    QCompleter standIn;
     for (std::size_t position = 0; position < fields.size(); ++position) {
         const ThemeField &field = fields[position];
         const std::size_t group = position / 3;
@@ -184,7 +193,7 @@ void EditorWindow::buildFontGroups(QWidget *client)
         }
         QLabel *label = addLabel(client, labelNumber++, field,
                                  QRect(frame.left() + 6, y + 2, controlX - frame.left() - 8, 17));
-        QWidget *control = makeFontControl(client, field);
+        QWidget *control = makeFontControl(client, field, &standIn);
         bindToLabel(control, label, field);
         control->setGeometry(controlX, y, controlWidth,
                              field.kind == ThemeFieldKind::FontName ? boxHeight : listHeight);
