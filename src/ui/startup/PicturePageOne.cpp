@@ -41,10 +41,10 @@ PicturePageOne::PicturePageOne(QWidget *parent)
         bool fixed;
     };
     const Place places[] = {
-        {"Pic1", ":/assets/pic1.gif", {8, 44}, true},
-        {"Pic3", ":/assets/pic3.gif", {393, 44}, false},
-        {"Pic2", ":/assets/pic2.gif", {8, 357}, true},
-        {"Pic4", ":/assets/pic4.gif", {393, 357}, false},
+        {"Pic1", ":/frames/pic1.bmp", {8, 44}, true},
+        {"Pic3", ":/frames/pic3.bmp", {393, 44}, false},
+        {"Pic2", ":/frames/pic2.bmp", {8, 357}, true},
+        {"Pic4", ":/frames/pic4.bmp", {393, 357}, false},
     };
     for (const Place &place : places) {
         auto *box = new PictureBox(QString::fromLatin1(place.name), QString::fromLatin1(place.picture), this);
