@@ -22,8 +22,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
-#include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
@@ -42,20 +44,70 @@ void runEventsFor(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// Waits until the window is on screen, framed by the window manager, and
-// painted, frame included.
-void settle(QWidget *window)
+// The X tools, found before the program's PATH is emptied.
+struct XTools
 {
-    const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint);
+    QString windowInfo = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
+    QString properties = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+};
+
+const XTools &xTools()
+{
+    static const XTools tools;
+    return tools;
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// The window on the screen as the X server and the window manager have it,
+// frame included; Qt learns of the frame only later, if at all. An empty
+// rectangle while the window manager has not framed a window it frames.
+QRect onScreen(const QWidget *window)
+{
+    const QString id = QString::number(window->winId());
+    const QString info = run(xTools().windowInfo, {QStringLiteral("-id"), id});
+    auto value = [&info](const char *label) {
+        const QRegularExpression pattern(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"));
+        return pattern.match(info).captured(1).toInt();
+    };
+    QRect client(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                 value("Height"));
+    if (window->windowFlags() & Qt::FramelessWindowHint)
+        return client;
+    const QRegularExpressionMatch extents =
+        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
+            .match(
+                run(xTools().properties, {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")}));
+    if (!extents.hasMatch())
+        return {};
+    return client.adjusted(-extents.captured(1).toInt(), -extents.captured(3).toInt(),
+                           extents.captured(2).toInt(), extents.captured(4).toInt());
+}
+
+// Waits until the window is on screen, framed, and has kept its place and
+// size for a while, so that it is painted, frame included. Returns where it
+// is, or an empty rectangle.
+QRect settle(QWidget *window)
+{
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        const QWindow *handle = window->windowHandle();
-        if (handle && handle->isExposed() && (!framed || window->frameGeometry() != window->geometry()))
-            break;
+    QRect last;
+    int unchanged = 0;
+    while (clock.elapsed() < 10000 && unchanged < 4) {
+        runEventsFor(50);
+        const QRect frame =
+            window->windowHandle() && window->windowHandle()->isExposed() ? onScreen(window) : QRect();
+        unchanged = !frame.isEmpty() && frame == last ? unchanged + 1 : 0;
+        last = frame;
     }
-    runEventsFor(400);
+    runEventsFor(200);
+    return unchanged >= 4 ? last : QRect();
 }
 
 class Photographer
@@ -72,7 +124,6 @@ public:
     {
         window->raise();
         window->activateWindow();
-        settle(window);
         save(window, name);
     }
 
@@ -90,7 +141,6 @@ public:
                 return;
             poll.stop();
             seen = true;
-            settle(box);
             save(box, name);
             QAbstractButton *button = box->button(answer);
             (button ? button : box->buttons().value(0))->click();
@@ -106,7 +156,12 @@ public:
 private:
     void save(QWidget *window, const QString &name)
     {
-        const QRect frame = window->frameGeometry();
+        const QRect frame = settle(window);
+        if (frame.isEmpty()) {
+            QTextStream(stderr) << name << ": the window did not settle on the screen\n";
+            m_ok = false;
+            return;
+        }
         const QPixmap shot =
             window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
         const QString path = m_folder.filePath(name + QStringLiteral(".png"));
@@ -145,12 +200,21 @@ int main(int argc, char *argv[])
     QDir output(QDir(arguments.at(1)).absolutePath());
     output.mkpath(QStringLiteral("."));
 
-    // The program writes and reads its files in its current folder; no
+    if (xTools().windowInfo.isEmpty() || xTools().properties.isEmpty()) {
+        QTextStream(stderr) << "screenshots needs xwininfo and xprop (x11-utils)\n";
+        return 2;
+    }
+    // The program writes and reads its files in its current folder, here one
+    // of a fixed name so that the pictures come out the same in every run; no
     // archiver is found on an empty PATH, so "Make Project" shows its error.
-    QTemporaryDir scratch;
+    QDir scratch(QDir::temp().filePath(QStringLiteral("tintwright-screenshots")));
+    scratch.removeRecursively();
+    scratch.mkpath(QStringLiteral("."));
     QDir::setCurrent(scratch.path());
     qputenv("PATH", scratch.path().toLocal8Bit());
     app::setEndProcessHook([] {});
+    // A text cursor that does not blink is in every picture alike.
+    QApplication::setCursorFlashTime(0);
     Photographer take(output);
 
     app::start();
@@ -170,10 +234,10 @@ int main(int argc, char *argv[])
     auto *page1 = app::show<ui::PicturePageOne>();
     take.window(page1, QStringLiteral("chooser1"));
     // A folder where splash.gif would go: the picture cannot be written.
-    QDir(scratch.path()).mkdir(QStringLiteral("splash.gif"));
+    scratch.mkdir(QStringLiteral("splash.gif"));
     take.box(QStringLiteral("box-chooser-error"),
              [page1] { Q_EMIT child<ui::PictureBox>(page1, "Pic3")->clicked(); });
-    QDir(scratch.path()).rmdir(QStringLiteral("splash.gif"));
+    scratch.rmdir(QStringLiteral("splash.gif"));
     take.window(app::show<ui::PicturePageTwo>(), QStringLiteral("chooser2"));
     page1 = app::show<ui::PicturePageOne>();
     settle(page1);
@@ -189,7 +253,7 @@ int main(int argc, char *argv[])
     take.window(compile, QStringLiteral("themetext"));
     take.box(QStringLiteral("box-file-saved"), [compile] { child<QAction>(compile, "FlSave")->trigger(); });
     // A folder named Theme.txt: the text cannot be appended.
-    QDir(scratch.path()).mkdir(QStringLiteral("Theme.txt"));
+    scratch.mkdir(QStringLiteral("Theme.txt"));
     take.box(QStringLiteral("box-save-error"), [compile] { child<QAction>(compile, "FlSave")->trigger(); });
 
     auto *preview = app::show<ui::SplashPreview>();
@@ -211,9 +275,11 @@ int main(int argc, char *argv[])
     take.box(QStringLiteral("box-packager-drive"),
              [drives] { drives->setCurrentIndex(drives->count() - 1); });
     take.box(QStringLiteral("box-packager-write"), [packager] { packager->makeProject(); });
-    QDir(scratch.path()).rmdir(QStringLiteral("Theme.txt"));
+    scratch.rmdir(QStringLiteral("Theme.txt"));
     take.box(QStringLiteral("box-packager-archiver"), [packager] { packager->makeProject(); });
 
     app::destroyAll();
+    QDir::setCurrent(QDir::tempPath());
+    scratch.removeRecursively();
     return take.ok() ? 0 : 1;
 }
