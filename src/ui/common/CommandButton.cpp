@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <qdrawutil.h>
 
 namespace tintwright::ui {
 
@@ -39,6 +38,17 @@ void CommandButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
+void CommandButton::drawEdges(QPainter &painter, const QRect &area, const QColor &topLeft,
+                              const QColor &bottomRight)
+{
+    // Whole pixels filled, not lines drawn: lines one pixel wide come out
+    // half as thick on a screen with twice as many pixels.
+    painter.fillRect(area.left(), area.top(), area.width() - 1, 1, topLeft);
+    painter.fillRect(area.left(), area.top(), 1, area.height() - 1, topLeft);
+    painter.fillRect(area.left(), area.bottom(), area.width(), 1, bottomRight);
+    painter.fillRect(area.right(), area.top(), 1, area.height(), bottomRight);
+}
+
 void CommandButton::paintEvent(QPaintEvent *)
 {
     // Drawn here rather than by the style: Fusion lays a lighter gradient over
@@ -47,12 +57,20 @@ void CommandButton::paintEvent(QPaintEvent *)
     const QPalette &colours = palette();
     QRect face = rect();
     if (isDefault()) {
-        painter.setPen(colours.color(QPalette::Shadow));
-        painter.drawRect(face.adjusted(0, 0, -1, -1));
+        drawEdges(painter, face, colours.color(QPalette::Shadow), colours.color(QPalette::Shadow));
         face.adjust(defaultFrameWidth, defaultFrameWidth, -defaultFrameWidth, -defaultFrameWidth);
     }
+    // Raised: light at the top left, dark at the bottom right, the face
+    // inside; pressed: the other way round.
     const bool pressed = isDown() || isChecked();
-    qDrawWinButton(&painter, face, colours, pressed, &colours.brush(QPalette::Button));
+    const QColor light = colours.color(QPalette::Light);
+    const QColor dark = colours.color(QPalette::Dark);
+    const QColor shadow = colours.color(QPalette::Shadow);
+    const QColor faceColour = colours.color(QPalette::Button);
+    drawEdges(painter, face, pressed ? shadow : light, pressed ? light : shadow);
+    face.adjust(1, 1, -1, -1);
+    drawEdges(painter, face, pressed ? dark : faceColour, pressed ? faceColour : dark);
+    painter.fillRect(face.adjusted(1, 1, -1, -1), faceColour);
 
     QStyleOptionButton option;
     initStyleOption(&option);

@@ -31,6 +31,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // One pixel around `area`: the top and left edges in one colour, the
+    // bottom and right edges, corners included, in the other.
+    static void drawEdges(QPainter &painter, const QRect &area, const QColor &topLeft,
+                          const QColor &bottomRight);
 };
 
 } // namespace tintwright::ui
