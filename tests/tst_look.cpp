@@ -23,6 +23,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
 #include <QTest>
 
 #include <cmath>
@@ -167,6 +169,8 @@ private Q_SLOTS:
     void captionsFit();
     void boxesShowTheIconOverTheirWindow_data();
     void boxesShowTheIconOverTheirWindow();
+    void framesDrawnOnceLookTheSame_data();
+    void framesDrawnOnceLookTheSame();
 
 private:
     std::unique_ptr<test::TestFolder> m_folder;
@@ -483,6 +487,58 @@ void TestLook::boxesShowTheIconOverTheirWindow()
     QCOMPARE(answers.boxes.size(), 1);
     QCOMPARE(answers.boxes.first().over, over);
     QCOMPARE(answers.boxes.first().windowIcon.cacheKey(), ui::programIcon().cacheKey());
+}
+
+void TestLook::framesDrawnOnceLookTheSame_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("editor") << "F"
+                            << "PC1";
+    QTest::newRow("editor, list focused") << "F"
+                                          << "STFSize";
+    QTest::newRow("editor, right column focused") << "F"
+                                                  << "SPBC2";
+    QTest::newRow("packager") << "Form1"
+                              << "Drive1";
+}
+
+void TestLook::framesDrawnOnceLookTheSame()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, focus);
+    // A cursor that does not blink is in both pictures alike.
+    QApplication::setCursorFlashTime(0);
+    const auto picture = [&]() -> QImage {
+        QWidget *opened = openWindow(window);
+        if (!opened)
+            return {};
+        // Typed text over a kept frame, too.
+        if (auto *box = opened->findChild<QLineEdit *>(QStringLiteral("PC2")))
+            box->setText(QStringLiteral("3A7F00"));
+        control(opened, focus)->setFocus();
+        QCoreApplication::processEvents();
+        const QImage shown = opened->grab().toImage();
+        app::destroyAll();
+        return shown;
+    };
+    const QImage kept = picture();
+
+    // The same window drawn by the base style alone, each frame for itself.
+    auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
+    QVERIFY(style);
+    QApplication::setStyle(style->baseStyle()->name());
+    const QImage direct = picture();
+    ui::setUpApplicationLook();
+    QApplication::setCursorFlashTime(1000);
+
+    QVERIFY(!kept.isNull());
+    QCOMPARE(kept.size(), direct.size());
+    int differing = 0;
+    for (int y = 0; y < kept.height(); ++y)
+        for (int x = 0; x < kept.width(); ++x)
+            differing += kept.pixel(x, y) != direct.pixel(x, y);
+    QCOMPARE(differing, 0);
 }
 
 QTEST_MAIN(TestLook)

@@ -1,6 +1,7 @@
 #include "ui/common/WindowStyle.h"
 
 #include "ui/common/FocusMark.h"
+#include "ui/common/ProgramStyle.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -21,6 +22,8 @@ void setUpApplicationLook()
     // and so has no parent, shows it.
     QApplication::setWindowIcon(programIcon());
     FocusMark::followApplicationFocus();
+    if (!qobject_cast<ProgramStyle *>(QApplication::style()))
+        QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
 }
 
 void setFixedSingleBorder(QWidget *window)

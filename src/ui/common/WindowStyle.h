@@ -15,8 +15,8 @@ namespace tintwright::ui {
 QIcon programIcon();
 
 // The look shared by the whole application, set once at start: the program's
-// icon on every window and message box, and a visible focus mark on the
-// control that has the keyboard focus.
+// icon on every window and message box, a visible focus mark on the control
+// that has the keyboard focus, and the style that draws repeated frames once.
 void setUpApplicationLook();
 
 // A top-level window with a fixed single border: title bar, minimise button
