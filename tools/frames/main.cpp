@@ -1,15 +1,17 @@
-// Writes the first frame of each startup picture as an uncompressed 8-bit
-// bitmap, which the chooser pages read without decoding a GIF: decoding the
-// four pictures of the first page took longer than everything else it does.
-// The pictures have at most 256 colours, so the exact palette loses nothing;
-// the frame is read back and compared before the tool succeeds.
+// Writes the first frame of each startup picture in the layout of
+// ui/startup/PreparedFrame.h, which the chooser pages show without decoding a
+// GIF, and checks that each reads back as the frame it came from.
 // Usage: prepare_frames OUTPUT_FOLDER PICTURE.gif...
+#include "ui/startup/PreparedFrame.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImage>
 #include <QTextStream>
+
+using namespace tintwright::ui;
 
 namespace {
 
@@ -21,34 +23,15 @@ bool prepare(const QString &picture, const QDir &output)
         errors << "cannot read " << picture << '\n';
         return false;
     }
-    QImage indexed(frame.size(), QImage::Format_Indexed8);
-    QList<QRgb> palette;
-    QHash<QRgb, int> entries;
-    for (int y = 0; y < frame.height(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(frame.constScanLine(y));
-        uchar *to = indexed.scanLine(y);
-        for (int x = 0; x < frame.width(); ++x) {
-            auto entry = entries.constFind(from[x]);
-            if (entry == entries.constEnd()) {
-                if (palette.size() == 256) {
-                    errors << picture << " has more than 256 colours\n";
-                    return false;
-                }
-                entry = entries.insert(from[x], int(palette.size()));
-                palette << from[x];
-            }
-            to[x] = uchar(*entry);
-        }
-    }
-    indexed.setColorTable(palette);
-
-    const QString path = output.filePath(QFileInfo(picture).completeBaseName() + QStringLiteral(".bmp"));
-    if (!indexed.save(path, "BMP")) {
-        errors << "cannot write " << path << '\n';
+    const QByteArray bytes = prepared::encode(frame);
+    if (prepared::decode(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size()) != frame) {
+        errors << picture << " does not read back as its first frame\n";
         return false;
     }
-    if (QImage(path).convertToFormat(QImage::Format_RGB32) != frame) {
-        errors << path << " does not read back as the first frame of " << picture << '\n';
+    const QString path = output.filePath(QFileInfo(picture).completeBaseName() + QStringLiteral(".frame"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        errors << "cannot write " << path << ": " << file.errorString() << '\n';
         return false;
     }
     return true;

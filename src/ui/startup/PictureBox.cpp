@@ -1,16 +1,30 @@
 #include "ui/startup/PictureBox.h"
 
 #include "ui/common/WindowStyle.h"
+#include "ui/startup/PreparedFrame.h"
 
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResource>
 
 namespace tintwright::ui {
 
-PictureBox::PictureBox(const QString &name, const QString &pictureFile, QWidget *parent)
+namespace {
+
+QImage preparedFrame(const QString &resource)
+{
+    const QResource frame(resource);
+    if (frame.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return prepared::decode(frame.data(), frame.size());
+}
+
+} // namespace
+
+PictureBox::PictureBox(const QString &name, const QString &frameResource, QWidget *parent)
     : QFrame(parent)
-    , m_picture(QImage(pictureFile).convertToFormat(QImage::Format_RGB32))
+    , m_picture(preparedFrame(frameResource))
 {
     setObjectName(name);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
