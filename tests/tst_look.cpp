@@ -171,6 +171,7 @@ private Q_SLOTS:
     void boxesShowTheIconOverTheirWindow();
     void framesDrawnOnceLookTheSame_data();
     void framesDrawnOnceLookTheSame();
+    void preparedIconsLookTheSame();
 
 private:
     std::unique_ptr<test::TestFolder> m_folder;
@@ -539,6 +540,26 @@ void TestLook::framesDrawnOnceLookTheSame()
         for (int x = 0; x < kept.width(); ++x)
             differing += kept.pixel(x, y) != direct.pixel(x, y);
     QCOMPARE(differing, 0);
+}
+
+void TestLook::preparedIconsLookTheSame()
+{
+    // The window icon, prepared at build time, shows as the picture in
+    // assets/ does.
+    const QIcon picture(QStringLiteral(":/assets/icon.png"));
+    QCOMPARE(ui::programIcon().pixmap(32, 32).toImage(), picture.pixmap(32, 32).toImage());
+    // The menu bar's extension icon, made when first used, is the base
+    // style's.
+    auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
+    QVERIFY(style);
+    for (const auto which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon deferred = style->standardIcon(which);
+        const QIcon made = style->baseStyle()->standardIcon(which);
+        QVERIFY(!deferred.isNull());
+        QCOMPARE(deferred.availableSizes(), made.availableSizes());
+        QCOMPARE(deferred.pixmap(16, 16).toImage(), made.pixmap(16, 16).toImage());
+    }
 }
 
 QTEST_MAIN(TestLook)

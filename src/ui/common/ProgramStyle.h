@@ -1,8 +1,11 @@
-// The application's style: the platform's own, drawing the same pixels, but
-// drawing the frames of text boxes and editable lists once per size and
-// colours instead of once per control. The editor shows 35 framed text boxes
-// and 12 lists in a handful of sizes, and their anti-aliased rounded frames
-// were a third of its first paint.
+// The application's style: the platform's own, drawing the same pixels, with
+// two savings for the editor's start-up. It draws the frames of text boxes
+// and editable lists once per size and colours instead of once per control:
+// the editor shows 35 framed text boxes and 12 lists in a handful of sizes,
+// and their anti-aliased rounded frames were a third of its first paint. And
+// it reads the icon of a menu bar's extension button, shown only when the
+// menus do not fit, when it is first shown rather than when every menu bar is
+// made, which spared the start-up Qt's search for image plugins.
 #pragma once
 
 #include <QProxyStyle>
@@ -21,6 +24,8 @@ public:
                        const QWidget *widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget) const override;
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
+                       const QWidget *widget) const override;
 
 private:
     // Draws through `draw` into a pixmap kept for the key, over the solid

@@ -1,6 +1,7 @@
 #include "ui/common/WindowStyle.h"
 
 #include "ui/common/FocusMark.h"
+#include "ui/common/PreparedImage.h"
 #include "ui/common/ProgramStyle.h"
 
 #include <QApplication>
@@ -12,7 +13,10 @@ namespace tintwright::ui {
 
 QIcon programIcon()
 {
-    static const QIcon icon(QStringLiteral(":/assets/icon.png"));
+    // Prepared at build time: reading the PNG would first make Qt search for
+    // image plugins.
+    static const QIcon icon(
+        QPixmap::fromImage(prepared::fromResource(QStringLiteral(":/prepared/icon.image"))));
     return icon;
 }
 

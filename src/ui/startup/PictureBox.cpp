@@ -1,30 +1,17 @@
 #include "ui/startup/PictureBox.h"
 
+#include "ui/common/PreparedImage.h"
 #include "ui/common/WindowStyle.h"
-#include "ui/startup/PreparedFrame.h"
 
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QResource>
 
 namespace tintwright::ui {
 
-namespace {
-
-QImage preparedFrame(const QString &resource)
-{
-    const QResource frame(resource);
-    if (frame.compressionAlgorithm() != QResource::NoCompression)
-        return {};
-    return prepared::decode(frame.data(), frame.size());
-}
-
-} // namespace
-
-PictureBox::PictureBox(const QString &name, const QString &frameResource, QWidget *parent)
+PictureBox::PictureBox(const QString &name, const QString &pictureResource, QWidget *parent)
     : QFrame(parent)
-    , m_picture(preparedFrame(frameResource))
+    , m_picture(prepared::fromResource(pictureResource))
 {
     setObjectName(name);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);

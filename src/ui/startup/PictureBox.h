@@ -14,9 +14,9 @@ class PictureBox : public QFrame
 
 public:
     // A box named `name` that sizes itself to its picture, the first frame of
-    // a startup picture prepared in the resource `frameResource`
-    // (PreparedFrame.h).
-    PictureBox(const QString &name, const QString &frameResource, QWidget *parent);
+    // a startup picture, prepared in the resource `pictureResource`
+    // (ui/common/PreparedImage.h).
+    PictureBox(const QString &name, const QString &pictureResource, QWidget *parent);
 
     // Fixes the inner area to `size`, whatever the picture's size.
     void setInnerSize(QSize size);

@@ -41,10 +41,10 @@ PicturePageOne::PicturePageOne(QWidget *parent)
         bool fixed;
     };
     const Place places[] = {
-        {"Pic1", ":/frames/pic1.frame", {8, 44}, true},
-        {"Pic3", ":/frames/pic3.frame", {393, 44}, false},
-        {"Pic2", ":/frames/pic2.frame", {8, 357}, true},
-        {"Pic4", ":/frames/pic4.frame", {393, 357}, false},
+        {"Pic1", ":/prepared/pic1.image", {8, 44}, true},
+        {"Pic3", ":/prepared/pic3.image", {393, 44}, false},
+        {"Pic2", ":/prepared/pic2.image", {8, 357}, true},
+        {"Pic4", ":/prepared/pic4.image", {393, 357}, false},
     };
     for (const Place &place : places) {
         auto *box = new PictureBox(QString::fromLatin1(place.name), QString::fromLatin1(place.picture), this);

@@ -1,8 +1,8 @@
-// Writes the first frame of each startup picture in the layout of
-// ui/startup/PreparedFrame.h, which the chooser pages show without decoding a
-// GIF, and checks that each reads back as the frame it came from.
-// Usage: prepare_frames OUTPUT_FOLDER PICTURE.gif...
-#include "ui/startup/PreparedFrame.h"
+// Writes each picture (the first frame of an animation) in the layout of
+// ui/common/PreparedImage.h, which the program shows without decoding it, and
+// checks that each reads back as the picture it came from.
+// Usage: prepare_images OUTPUT_FOLDER PICTURE...
+#include "ui/common/PreparedImage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,17 +18,18 @@ namespace {
 bool prepare(const QString &picture, const QDir &output)
 {
     QTextStream errors(stderr);
-    const QImage frame = QImage(picture).convertToFormat(QImage::Format_RGB32);
-    if (frame.isNull()) {
+    const QImage image(picture);
+    if (image.isNull()) {
         errors << "cannot read " << picture << '\n';
         return false;
     }
-    const QByteArray bytes = prepared::encode(frame);
-    if (prepared::decode(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size()) != frame) {
-        errors << picture << " does not read back as its first frame\n";
+    const QByteArray bytes = prepared::encode(image);
+    if (prepared::decode(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size()) !=
+        image.convertToFormat(prepared::formatFor(image))) {
+        errors << picture << " does not read back as itself\n";
         return false;
     }
-    const QString path = output.filePath(QFileInfo(picture).completeBaseName() + QStringLiteral(".frame"));
+    const QString path = output.filePath(QFileInfo(picture).completeBaseName() + QStringLiteral(".image"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
         errors << "cannot write " << path << ": " << file.errorString() << '\n';
@@ -44,7 +45,7 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3) {
-        QTextStream(stderr) << "usage: prepare_frames OUTPUT_FOLDER PICTURE.gif...\n";
+        QTextStream(stderr) << "usage: prepare_images OUTPUT_FOLDER PICTURE...\n";
         return 2;
     }
     const QDir output(arguments.at(1));
