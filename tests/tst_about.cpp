@@ -44,6 +44,8 @@ private:
 
 void TestAbout::initTestCase()
 {
+    // As the program sets it up at start: the icon, the focus mark.
+    ui::setUpApplicationLook();
     QApplication::setApplicationName(QStringLiteral("Tintwright"));
 }
 
@@ -90,6 +92,11 @@ void TestAbout::windowShape()
     const QImage icon = control<QLabel>(about, QStringLiteral("picIcon"))->pixmap().toImage();
     QCOMPARE(icon.size(), QSize(32, 32));
     QCOMPARE(icon, ui::programIcon().pixmap(32, 32).toImage());
+    // The product name stands out from the text below it.
+    const QFont title = control<QLabel>(about, QStringLiteral("lblTitle"))->font();
+    const QFont version = control<QLabel>(about, QStringLiteral("lblVersion"))->font();
+    QVERIFY(title.bold());
+    QVERIFY(QFontInfo(title).pixelSize() > QFontInfo(version).pixelSize());
 }
 
 void TestAbout::controls_data()

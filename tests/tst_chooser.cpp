@@ -97,6 +97,7 @@ class TestChooser : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -123,6 +124,12 @@ private Q_SLOTS:
 private:
     std::unique_ptr<test::TestFolder> folder;
 };
+
+void TestChooser::initTestCase()
+{
+    // As the program sets it up at start: the icon, the focus mark.
+    ui::setUpApplicationLook();
+}
 
 void TestChooser::init()
 {
@@ -162,7 +169,7 @@ void TestChooser::pageShape()
     QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(!(window->windowFlags() & Qt::FramelessWindowHint));
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
-    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(window->windowIcon().cacheKey(), ui::programIcon().cacheKey());
     QCOMPARE(window->grab().toImage().pixelColor(client.width() - 2, 2), background);
 
     auto *command = window->findChild<ui::CommandButton *>(QStringLiteral("Command1"));

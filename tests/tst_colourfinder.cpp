@@ -2,6 +2,7 @@
 #include "platform/SystemColours.h"
 #include "support/Controls.h"
 #include "ui/colourfinder/ColourFinder.h"
+#include "ui/common/WindowStyle.h"
 #include "ui/editor/EditorWindow.h"
 
 #include <QAction>
@@ -170,6 +171,8 @@ private:
 
 void TestColourFinder::initTestCase()
 {
+    // As the program sets it up at start: the icon, the focus mark.
+    ui::setUpApplicationLook();
     // Before any press the shared generator is in the fixed starting state:
     // nothing seeds it.
     QVERIFY(ColourFinder::randomSource() == RandomColour());
@@ -199,7 +202,7 @@ void TestColourFinder::windowShape()
     QVERIFY(finder->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(finder->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(finder->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!finder->windowIcon().isNull());
+    QCOMPARE(finder->windowIcon().cacheKey(), ui::programIcon().cacheKey());
     QCOMPARE(pixel(finder, bareSpot), QColor(Qt::white));
 
     // Stacked green, red, blue, each with its square beside it.

@@ -4,8 +4,10 @@
 #include "support/ModalAnswer.h"
 #include "theme/ThemeText.h"
 #include "ui/colourfinder/ColourFinder.h"
+#include "ui/common/WindowStyle.h"
 #include "ui/editor/EditorWindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -68,6 +70,7 @@ class TestEditor : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -82,6 +85,7 @@ private Q_SLOTS:
     void everyControlHoldsOneLine();
     void longValuesKeptWhole_data();
     void longValuesKeptWhole();
+    void listItemsPickedFromThePopup();
     void quitQuestion_data();
     void quitQuestion();
     void endProcessRunsNoCloseHandler();
@@ -93,6 +97,12 @@ private:
     EditorWindow *editor = nullptr;
     int ends = 0;
 };
+
+void TestEditor::initTestCase()
+{
+    // As the program sets it up at start: the icon, the focus mark.
+    ui::setUpApplicationLook();
+}
 
 void TestEditor::init()
 {
@@ -116,7 +126,7 @@ void TestEditor::windowShape()
     QCOMPARE(editor->minimumSize(), editor->maximumSize());
     QVERIFY(editor->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(editor->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!editor->windowIcon().isNull());
+    QCOMPARE(editor->windowIcon().cacheKey(), ui::programIcon().cacheKey());
 
     struct Item
     {
@@ -321,6 +331,19 @@ void TestEditor::longValuesKeptWhole()
     else
         editor->setText(target, value);
     QCOMPARE(editor->text(target), value);
+}
+
+void TestEditor::listItemsPickedFromThePopup()
+{
+    auto *size = static_cast<QComboBox *>(editor->control(field("UTFSize")));
+    // No completion: nothing but the popup offers the items.
+    QVERIFY(!size->completer());
+    size->showPopup();
+    QAbstractItemView *items = size->view();
+    QVERIFY(QTest::qWaitForWindowExposed(items->window()));
+    items->setCurrentIndex(size->model()->index(12, 0));
+    QTest::keyClick(items, Qt::Key_Return);
+    QCOMPARE(editor->text(field("UTFSize")), QStringLiteral("12"));
 }
 
 void TestEditor::quitQuestion_data()

@@ -6,6 +6,7 @@
 #include "support/Controls.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
+#include "ui/common/WindowStyle.h"
 #include "ui/packager/ArchiverWatch.h"
 #include "ui/packager/PackagerWindow.h"
 #include "ui/themetext/ThemeTextWindow.h"
@@ -117,6 +118,7 @@ class TestPackager : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -178,6 +180,12 @@ private:
     QByteArray m_savedPath;
     PackagerWindow *packager = nullptr;
 };
+
+void TestPackager::initTestCase()
+{
+    // As the program sets it up at start: the icon, the focus mark.
+    ui::setUpApplicationLook();
+}
 
 void TestPackager::init()
 {
@@ -358,7 +366,7 @@ void TestPackager::windowShape()
     QCOMPARE(packager->size(), QSize(463, 296));
     QCOMPARE(packager->minimumSize(), packager->maximumSize());
     QVERIFY(packager->testAttribute(Qt::WA_DeleteOnClose));
-    QVERIFY(!packager->windowIcon().isNull());
+    QCOMPARE(packager->windowIcon().cacheKey(), ui::programIcon().cacheKey());
 
     QCOMPARE(control<QListView>(packager, QStringLiteral("Dir1"))->height(), 111);
     QCOMPARE(control<QListView>(packager, QStringLiteral("File1"))->height(), 149);

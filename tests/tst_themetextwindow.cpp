@@ -5,6 +5,7 @@
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
 #include "ui/colourfinder/ColourFinder.h"
+#include "ui/common/WindowStyle.h"
 #include "ui/editor/EditorWindow.h"
 #include "ui/packager/PackagerWindow.h"
 #include "ui/themetext/ThemeTextWindow.h"
@@ -85,6 +86,7 @@ class TestThemeTextWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -116,6 +118,12 @@ private:
     std::unique_ptr<test::TestFolder> folder;
     int ends = 0;
 };
+
+void TestThemeTextWindow::initTestCase()
+{
+    // As the program sets it up at start: the icon, the focus mark.
+    ui::setUpApplicationLook();
+}
 
 void TestThemeTextWindow::init()
 {
@@ -150,7 +158,7 @@ void TestThemeTextWindow::windowShape()
     QCOMPARE(compile->minimumSize(), compile->maximumSize());
     QVERIFY(compile->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(compile->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!compile->windowIcon().isNull());
+    QCOMPARE(compile->windowIcon().cacheKey(), ui::programIcon().cacheKey());
     QCOMPARE(compile->centralWidget()->palette().color(QPalette::Window), platform::activeBorderColour());
 
     QCOMPARE(control<QLabel>(compile, QStringLiteral("TNHL"))->objectName(), QStringLiteral("TNHL"));

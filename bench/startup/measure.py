@@ -31,6 +31,7 @@ def main():
     times = {name: [] for name in commands}
     memory = {name: [] for name in commands}
     every_window = []
+    each_window = {}
     for name, command in commands.items():  # warm the file cache once
         run(command)
     for _ in range(runs):
@@ -38,9 +39,12 @@ def main():
             elapsed, rss, errors = run(command)
             times[name].append(elapsed)
             memory[name].append(rss)
-            found = re.search(r"all windows: (\d+) us", errors)
+            found = re.search(r"all windows: (\d+) us \((.*)\)", errors)
             if found:
                 every_window.append(int(found.group(1)) / 1000)
+                for part in found.group(2).split(", "):
+                    window, micros = part.rsplit(" ", 1)
+                    each_window.setdefault(window, []).append(int(micros) / 1000)
 
     print(f"== {label}: {runs} alternating runs each")
     for name in commands:
@@ -53,6 +57,10 @@ def main():
     print(f"editor / bare time   {time_ratio:5.2f}  (goal <= 1.5)  {'ok' if time_ratio <= 1.5 else 'MISSED'}")
     print(f"editor / bare memory {rss_ratio:5.2f}  (goal <= 1.3)  {'ok' if rss_ratio <= 1.3 else 'MISSED'}")
     print(f"opening every window {opening:5.1f} ms (goal <= 20)  {'ok' if opening <= 20 else 'MISSED'}")
+    for window, taken in each_window.items():
+        median = statistics.median(taken)
+        frame = "within one 16 ms frame" if median <= 16 else "LONGER than one 16 ms frame"
+        print(f"  {window:24s} median {median:5.1f} ms, slowest {max(taken):5.1f} ms  {frame}")
 
 
 if __name__ == "__main__":

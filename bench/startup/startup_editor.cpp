@@ -1,5 +1,6 @@
 // Starts the program as main() does and ends after the editor's first paint.
-// With --all it then opens every other window once before it ends.
+// With --all it then opens every other window once before it ends. Under
+// callgrind (bench/callgrind.sh) it dumps the counts after each part.
 #include "FirstPaint.h"
 #include "app/App.h"
 #include "app/Windows.h"
@@ -15,6 +16,13 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define PART_DONE(name) CALLGRIND_DUMP_STATS_AT(name)
+#else
+#define PART_DONE(name)
+#endif
+
 using namespace tintwright;
 
 namespace {
@@ -24,6 +32,7 @@ template <class Window> void open(QElapsedTimer &timer, QStringList &parts, cons
     const qint64 before = timer.nsecsElapsed();
     app::show<Window>();
     QCoreApplication::processEvents(); // lay out and paint it
+    PART_DONE(name);
     parts << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg((timer.nsecsElapsed() - before) / 1000);
 }
 
@@ -50,6 +59,7 @@ int main(int argc, char *argv[])
     const bool all = QCoreApplication::arguments().contains(QStringLiteral("--all"));
     app::start();
     FirstPaint done(app::existing<ui::EditorWindow>(), [all] {
+        PART_DONE("editor up to its first paint");
         if (all)
             openEveryWindow();
         QCoreApplication::exit(0);

@@ -2,6 +2,7 @@
 
 #include "app/Message.h"
 #include "app/Windows.h"
+#include "ui/common/WindowStyle.h"
 #include "ui/editor/EditorWindow.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ void start(const QStringList &arguments)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Tintwright"));
     QApplication::setApplicationVersion(QStringLiteral(TINTWRIGHT_VERSION));
+    ui::setUpApplicationLook();
     ui::EditorWindow *editor = show<ui::EditorWindow>();
     if (arguments.size() == 2)
         editor->openTheme(arguments.at(1));

@@ -1,5 +1,7 @@
 #include "app/Message.h"
 
+#include "app/Windows.h"
+
 #include <QCoreApplication>
 
 namespace tintwright::app {
@@ -8,9 +10,12 @@ QMessageBox::StandardButton message(QWidget *parent, const QString &title, const
                                     QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton)
 {
-    // A hidden parent (the editor after "Compile Into Text") would leave the
-    // box without a window to centre on; such a box stands alone instead.
-    QWidget *owner = parent && parent->isVisible() ? parent->window() : nullptr;
+    // Centred over the window that asks; when that window is hidden (a chooser
+    // page after a choice, the editor after "Compile Into Text"), over the
+    // window the user was in last.
+    QWidget *owner = parent ? parent->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        owner = app::lastActiveWindow();
     QMessageBox box(icon, title.isEmpty() ? QCoreApplication::applicationName() : title, text, buttons,
                     owner);
     box.setObjectName(QStringLiteral("message"));

@@ -7,9 +7,10 @@
 
 namespace tintwright::app {
 
-// Shows a modal message box and returns the button the user chose. An empty
-// title shows the application's own name, as a box without a title of its own
-// does.
+// Shows a modal message box, centred over the window of `parent` or, when that
+// is hidden or missing, over the window the user was in last, and returns the
+// button the user chose. An empty title shows the application's own name, as
+// a box without a title of its own does.
 QMessageBox::StandardButton message(QWidget *parent, const QString &title, const QString &text,
                                     QMessageBox::Icon icon = QMessageBox::NoIcon,
                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok,

@@ -1,8 +1,9 @@
 #include "app/Windows.h"
 
+#include <QApplication>
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QHash>
+#include <QWindow>
 
 #include <utility>
 
@@ -15,6 +16,28 @@ QHash<QByteArray, QPointer<QWidget>> &registry()
     return windows;
 }
 
+// Top-level windows by the time they were last active, the latest first.
+QList<QPointer<QWidget>> &activationOrder()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+void noteActivation(QWindow *activated)
+{
+    if (!activated)
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->windowHandle() == activated) {
+            QList<QPointer<QWidget>> &order = activationOrder();
+            order.removeIf([window](const QPointer<QWidget> &seen) { return !seen || seen == window; });
+            order.prepend(window);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 namespace detail {
@@ -22,8 +45,10 @@ namespace detail {
 QPointer<QWidget> &slot(const char *className)
 {
     static const bool cleanupConnected = [] {
-        if (auto *application = QCoreApplication::instance())
+        if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
             QObject::connect(application, &QCoreApplication::aboutToQuit, application, &destroyAll);
+            QObject::connect(application, &QGuiApplication::focusWindowChanged, application, &noteActivation);
+        }
         return true;
     }();
     Q_UNUSED(cleanupConnected);
@@ -39,6 +64,15 @@ void bringToFront(QWidget *window)
 }
 
 } // namespace detail
+
+QWidget *lastActiveWindow()
+{
+    for (const QPointer<QWidget> &window : std::as_const(activationOrder())) {
+        if (window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
 
 void destroyAll()
 {

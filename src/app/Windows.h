@@ -47,6 +47,10 @@ template <class T> T *show()
     return instance;
 }
 
+// The visible window that the user was in last, or nullptr: where a message
+// box goes whose own window is hidden.
+QWidget *lastActiveWindow();
+
 // Deletes every window without running close handlers. Used when the event
 // loop has ended and between tests.
 void destroyAll();

@@ -39,6 +39,9 @@ void ModalAnswer::poll()
     seen.buttons = box->standardButtons();
     if (QPushButton *byDefault = box->defaultButton())
         seen.defaultButton = box->standardButton(byDefault);
+    if (const QWidget *owner = box->parentWidget())
+        seen.over = owner->window()->objectName();
+    seen.windowIcon = box->windowIcon();
     boxes << seen;
     m_answered = box;
     QAbstractButton *button = box->button(m_answer);

@@ -4,6 +4,7 @@
 // fixed time.
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -19,6 +20,10 @@ struct SeenBox
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // The object name of the window the box is centred over; empty for none.
+    QString over;
+    // The box's window icon.
+    QIcon windowIcon;
 };
 
 // Checks that `box` is the quit question of the main windows: "Exit?",

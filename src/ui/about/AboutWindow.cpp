@@ -76,7 +76,6 @@ AboutWindow::AboutWindow(QWidget *parent)
     // maximise or resize.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setGeometry(clientArea);
     setFixedSize(clientArea.size());
@@ -89,6 +88,11 @@ AboutWindow::AboutWindow(QWidget *parent)
 
     QLabel *title = addLabel(this, "lblTitle", QStringLiteral("Tintwright "), twipRect(1050, 240, 3885, 480));
     setBlackText(title);
+    // The product name stands out, as its taller box intends.
+    QFont large = programFont();
+    large.setPixelSize(18);
+    large.setBold(true);
+    title->setFont(large);
     // Keeps the system's default text colour.
     addLabel(this, "lblVersion", QStringLiteral("Version " TINTWRIGHT_VERSION),
              twipRect(1050, 780, 3885, 225));

@@ -1,6 +1,7 @@
-// A command button as the program's windows expect it: Enter or Return on a
-// focused button presses it and goes no further, in any window (a plain
-// QPushButton outside a dialog ignores Enter and hands it to its window).
+// A command button as the program's windows expect it: a flat face in exactly
+// its colour inside a raised border that sinks when pressed, and Enter or
+// Return on a focused button presses it and goes no further, in any window (a
+// plain QPushButton outside a dialog ignores Enter and hands it to its window).
 #pragma once
 
 #include <QColor>
@@ -15,11 +16,27 @@ class CommandButton : public QPushButton
 public:
     explicit CommandButton(const QString &text, QWidget *parent);
 
-    // Paints the button's face with a solid colour.
+    // Paints the button's face with a solid colour; without one the face has
+    // the system's button colour.
     void setFaceColour(const QColor &colour);
+
+    // Width of the raised border, and of the black frame a default button has
+    // around it.
+    static constexpr int borderWidth = 2;
+    static constexpr int defaultFrameWidth = 1;
+
+    // Where the caption goes: inside the border.
+    QRect captionRect() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // One pixel around `area`: the top and left edges in one colour, the
+    // bottom and right edges, corners included, in the other.
+    static void drawEdges(QPainter &painter, const QRect &area, const QColor &topLeft,
+                          const QColor &bottomRight);
 };
 
 } // namespace tintwright::ui

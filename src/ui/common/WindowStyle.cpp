@@ -1,5 +1,10 @@
 #include "ui/common/WindowStyle.h"
 
+#include "ui/common/FocusMark.h"
+#include "ui/common/PreparedImage.h"
+#include "ui/common/ProgramStyle.h"
+
+#include <QApplication>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPalette>
@@ -8,8 +13,21 @@ namespace tintwright::ui {
 
 QIcon programIcon()
 {
-    static const QIcon icon(QStringLiteral(":/assets/icon.png"));
+    // Prepared at build time: reading the PNG would first make Qt search for
+    // image plugins.
+    static const QIcon icon(
+        QPixmap::fromImage(prepared::fromResource(QStringLiteral(":/prepared/icon.image"))));
     return icon;
+}
+
+void setUpApplicationLook()
+{
+    // Once for the application, so that also a box whose window is hidden,
+    // and so has no parent, shows it.
+    QApplication::setWindowIcon(programIcon());
+    FocusMark::followApplicationFocus();
+    if (!qobject_cast<ProgramStyle *>(QApplication::style()))
+        QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
 }
 
 void setFixedSingleBorder(QWidget *window)
@@ -17,7 +35,6 @@ void setFixedSingleBorder(QWidget *window)
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint);
-    window->setWindowIcon(programIcon());
 }
 
 void fixClientSize(QMainWindow *window, QSize size)
@@ -26,11 +43,35 @@ void fixClientSize(QMainWindow *window, QSize size)
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+QFont programFont()
+{
+    // The widest of the common sans-serif faces, so that the captions fit in
+    // any narrower one that stands in for it.
+    QFont font(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    font.setStretch(QFont::Unstretched);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    font.setWordSpacing(0);
+    font.setCapitalization(QFont::MixedCase);
+    font.setUnderline(false);
+    font.setOverline(false);
+    font.setStrikeOut(false);
+    font.setFixedPitch(false);
+    font.setKerning(true);
+    // Unhinted widths grow exactly with the scale, so a caption that fits at
+    // one scale fits at every other.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
 void setProgramFont(QWidget *widget)
 {
-    QFont small = widget->font();
-    small.setPixelSize(11);
-    widget->setFont(small);
+    // Every property set: the children inherit all of it, even where the
+    // desktop gives their class a font of its own.
+    widget->setFont(programFont());
 }
 
 QWidget *setUpClientArea(QMainWindow *window, const QColor &background)

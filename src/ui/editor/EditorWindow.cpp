@@ -20,6 +20,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,7 +83,7 @@ void bindToLabel(QWidget *control, QLabel *label, const ThemeField &field)
     label->setBuddy(control);
 }
 
-QWidget *makeFontControl(QWidget *client, const ThemeField &field)
+QWidget *makeFontControl(QWidget *client, const ThemeField &field, QCompleter *standIn)
 {
     if (field.kind == ThemeFieldKind::FontName) {
         auto *box = new QLineEdit(QString::fromLatin1(field.defaultText), client);
@@ -95,8 +96,15 @@ QWidget *makeFontControl(QWidget *client, const ThemeField &field)
     auto *list = new QComboBox(client);
     // setLineEdit() makes the list editable without setEditable()'s eager
     // creation of the popup, which would double the editor's start-up time.
-    list->setLineEdit(new QLineEdit(list));
-    makeValueBox(list->lineEdit());
+    // It also builds a completer for a text box that has none, and twelve of
+    // them cost more than the rest of the lists: a stand-in, taken off again
+    // at once, keeps it from doing so. Typed text stays as typed; items are
+    // picked from the popup.
+    auto *text = new QLineEdit(list);
+    text->setCompleter(standIn);
+    list->setLineEdit(text);
+    text->setCompleter(nullptr);
+    makeValueBox(text);
     // A typed text is a value, not a new list item.
     list->setInsertPolicy(QComboBox::NoInsert);
     list->addItems(Catalogue::listItems(field));
@@ -188,6 +196,7 @@ void EditorWindow::buildFontGroups(QWidget *client)
     // Control Text and System Text share the right middle frame: six rows.
     // Every other group has a frame of its own: three rows.
     int labelNumber = 30;
+    QCompleter standIn;
     for (std::size_t position = 0; position < fields.size(); ++position) {
         const ThemeField &field = fields[position];
         const std::size_t group = position / 3;
@@ -205,7 +214,7 @@ void EditorWindow::buildFontGroups(QWidget *client)
         }
         QLabel *label = addLabel(client, labelNumber++, field,
                                  QRect(frame.left() + 6, y + 2, controlX - frame.left() - 8, 17));
-        QWidget *control = makeFontControl(client, field);
+        QWidget *control = makeFontControl(client, field, &standIn);
         bindToLabel(control, label, field);
         control->setGeometry(controlX, y, controlWidth,
                              field.kind == ThemeFieldKind::FontName ? boxHeight : listHeight);

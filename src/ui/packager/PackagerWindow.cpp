@@ -93,7 +93,7 @@ PackagerWindow::PackagerWindow(QWidget *parent)
     // A fixed tool window: narrow title bar with a close box only, no
     // taskbar entry.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(programIcon());
+    setProgramFont(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(463, 296);
 

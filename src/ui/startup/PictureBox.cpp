@@ -1,5 +1,6 @@
 #include "ui/startup/PictureBox.h"
 
+#include "ui/common/PreparedImage.h"
 #include "ui/common/WindowStyle.h"
 
 #include <QCursor>
@@ -8,9 +9,9 @@
 
 namespace tintwright::ui {
 
-PictureBox::PictureBox(const QString &name, const QString &pictureFile, QWidget *parent)
+PictureBox::PictureBox(const QString &name, const QString &pictureResource, QWidget *parent)
     : QFrame(parent)
-    , m_picture(QImage(pictureFile).convertToFormat(QImage::Format_RGB32))
+    , m_picture(prepared::fromResource(pictureResource))
 {
     setObjectName(name);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -13,9 +13,10 @@ class PictureBox : public QFrame
     Q_OBJECT
 
 public:
-    // A box named `name` that sizes itself to the picture in `pictureFile`
-    // (its first frame, for an animation).
-    PictureBox(const QString &name, const QString &pictureFile, QWidget *parent);
+    // A box named `name` that sizes itself to its picture, the first frame of
+    // a startup picture, prepared in the resource `pictureResource`
+    // (ui/common/PreparedImage.h).
+    PictureBox(const QString &name, const QString &pictureResource, QWidget *parent);
 
     // Fixes the inner area to `size`, whatever the picture's size.
     void setInnerSize(QSize size);

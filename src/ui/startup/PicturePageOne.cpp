@@ -14,7 +14,7 @@ PicturePageOne::PicturePageOne(QWidget *parent)
 {
     setObjectName(QStringLiteral("P1"));
     setWindowTitle(QStringLiteral("Startup Chooser."));
-    setWindowIcon(programIcon());
+    setProgramFont(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setBackground(this, rgb(0xE0E0E0));
     resize(780, 666);
@@ -41,10 +41,10 @@ PicturePageOne::PicturePageOne(QWidget *parent)
         bool fixed;
     };
     const Place places[] = {
-        {"Pic1", ":/assets/pic1.gif", {8, 44}, true},
-        {"Pic3", ":/assets/pic3.gif", {393, 44}, false},
-        {"Pic2", ":/assets/pic2.gif", {8, 357}, true},
-        {"Pic4", ":/assets/pic4.gif", {393, 357}, false},
+        {"Pic1", ":/prepared/pic1.image", {8, 44}, true},
+        {"Pic3", ":/prepared/pic3.image", {393, 44}, false},
+        {"Pic2", ":/prepared/pic2.image", {8, 357}, true},
+        {"Pic4", ":/prepared/pic4.image", {393, 357}, false},
     };
     for (const Place &place : places) {
         auto *box = new PictureBox(QString::fromLatin1(place.name), QString::fromLatin1(place.picture), this);

@@ -15,7 +15,7 @@ PicturePageTwo::PicturePageTwo(QWidget *parent)
 {
     setObjectName(QStringLiteral("P2"));
     setWindowTitle(QStringLiteral("Startup Chooser."));
-    setWindowIcon(programIcon());
+    setProgramFont(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setBackground(this, platform::windowBorderGreyColour());
     resize(398, 660);
@@ -30,7 +30,7 @@ PicturePageTwo::PicturePageTwo(QWidget *parent)
     const QSize fixedInner(373, 301);
     const std::pair<const char *, QPoint> places[] = {{"pic5", {10, 42}}, {"pic6", {10, 351}}};
     for (const auto &[name, position] : places) {
-        const QString picture = QStringLiteral(":/assets/%1.gif").arg(QLatin1String(name));
+        const QString picture = QStringLiteral(":/prepared/%1.image").arg(QLatin1String(name));
         auto *box = new PictureBox(QString::fromLatin1(name), picture, this);
         box->setInnerSize(fixedInner);
         box->move(position);

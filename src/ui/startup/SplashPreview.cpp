@@ -26,7 +26,7 @@ SplashPreview::SplashPreview(QWidget *parent)
 {
     setObjectName(QStringLiteral("PPD"));
     setWindowTitle(QStringLiteral("Form1"));
-    setWindowIcon(programIcon());
+    setProgramFont(this);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(312, 206);
 
@@ -43,16 +43,17 @@ SplashPreview::SplashPreview(QWidget *parent)
     connect(closeButton, &QPushButton::clicked, this, &SplashPreview::closePreview);
 }
 
-void SplashPreview::loadSplash()
+void SplashPreview::loadSplash(QWidget *requester)
 {
     // The name the chooser writes, matched as every reader and writer
     // matches it; the message names the file that was tried.
     const QString path = io::resolveCaseBlind(QStringLiteral("splash.gif"));
     const QString name = QFileInfo(path).fileName();
-    const auto fail = [this, &name](const QString &reason) {
-        app::showError(this, QStringLiteral("The startup picture %1 in the same folder as this program "
-                                            "cannot be shown.\r\n%2")
-                                 .arg(name, reason));
+    QWidget *reportOver = requester ? requester : this;
+    const auto fail = [reportOver, &name](const QString &reason) {
+        app::showError(reportOver, QStringLiteral("The startup picture %1 in the same folder as this program "
+                                                  "cannot be shown.\r\n%2")
+                                       .arg(name, reason));
     };
 
     // Read whole first, so that a failure to read names the system's reason

@@ -19,8 +19,10 @@ public:
 
     // Loads "splash.gif" (matched case-blind) from the current folder into E and sizes the window
     // to it, top left corner kept. When the file cannot be read or holds no
-    // picture, the window stays as it was and the user is told why.
-    void loadSplash();
+    // picture, the window stays as it was and the user is told why, in a box
+    // over `requester`, the window from which the user asked for the preview
+    // (the preview itself may still be where the window manager first put it).
+    void loadSplash(QWidget *requester = nullptr);
 
     // "X": closes the preview for good.
     void closePreview();

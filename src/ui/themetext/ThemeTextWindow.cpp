@@ -149,7 +149,7 @@ void ThemeTextWindow::enableStartupPicturePreview()
 
 void ThemeTextWindow::previewStartupPicture()
 {
-    app::show<SplashPreview>()->loadSplash();
+    app::show<SplashPreview>()->loadSplash(this);
 }
 
 void ThemeTextWindow::exitProgram()

@@ -1,0 +1,39 @@
+// The application's style: the platform's own, drawing the same pixels, with
+// two savings for the editor's start-up. It draws the frames of text boxes
+// and editable lists once per size and colours instead of once per control:
+// the editor shows 35 framed text boxes and 12 lists in a handful of sizes,
+// and their anti-aliased rounded frames were a third of its first paint. And
+// it reads the icon of a menu bar's extension button, shown only when the
+// menus do not fit, when it is first shown rather than when every menu bar is
+// made, which spared the start-up Qt's search for image plugins.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace tintwright::ui {
+
+class ProgramStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    // Wraps a new instance of the style named `baseName` ("Fusion", ...).
+    explicit ProgramStyle(const QString &baseName);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override;
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
+                       const QWidget *widget) const override;
+
+private:
+    // Draws through `draw` into a pixmap kept for the key, over the solid
+    // colour the control sits on, and copies that; draws directly where the
+    // copy could differ by a pixel.
+    template <class Draw>
+    void drawKept(const QString &key, const QStyleOption *option, QPainter *painter, const QWidget *widget,
+                  Draw draw) const;
+};
+
+} // namespace tintwright::ui
