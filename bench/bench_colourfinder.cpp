@@ -2,6 +2,7 @@
 // preview and the hex text, and the repaint that it causes. Dragging a thumb
 // runs this once per mouse move, so it has to stay well below a frame.
 
+#include "BenchMain.h"
 #include "app/Windows.h"
 #include "ui/colourfinder/ColourFinder.h"
 
@@ -131,15 +132,5 @@ BENCHMARK(ThumbDragMove)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    // Offscreen unless the caller chose a platform: no display is needed and
-    // the figure does not depend on an X server.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // message box (file read, theme read, report worded, fields filled), and as
 // the editor's own routine with its message box, answered at once.
 
+#include "BenchMain.h"
 #include "app/Windows.h"
 #include "io/FileEncoding.h"
 #include "io/FileReader.h"
@@ -152,14 +153,5 @@ BENCHMARK(OpenTheme)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    // Offscreen unless the caller chose a platform: no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -10,6 +10,7 @@
 // in build-bench/); without it a temporary one is made and removed, which
 // takes minutes on slow disks.
 
+#include "BenchMain.h"
 #include "app/Windows.h"
 #include "ui/packager/PackagerWindow.h"
 
@@ -145,8 +146,6 @@ BENCHMARK(openHundredThousandSubfolders)->UseManualTime()->Unit(benchmark::kMill
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // --folder=PATH is ours; the rest is Google Benchmark's.
     std::optional<QTemporaryDir> made;
     int kept = 1;
@@ -166,11 +165,5 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -7,6 +7,7 @@
 // are hatched (argument 0), and with a complete theme (argument 1). CPU time
 // is the whole process's: Qt fills large areas on helper threads.
 
+#include "BenchMain.h"
 #include "app/Windows.h"
 #include "theme/ThemeCatalogue.h"
 #include "ui/editor/EditorWindow.h"
@@ -143,15 +144,5 @@ BENCHMARK(EditToRepaint)
 
 int main(int argc, char **argv)
 {
-    // Offscreen unless the caller chose a platform: no display is needed and
-    // the figure does not depend on an X server.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // wrapping costs the square of a run's length; C lays such lines out wrapping
 // anywhere. WordWrapBaseline is a box set up as C used to be, for comparison.
 
+#include "BenchMain.h"
 #include "app/Windows.h"
 #include "ui/editor/EditorWindow.h"
 #include "ui/themetext/ThemeTextWindow.h"
@@ -157,14 +158,5 @@ BENCHMARK(WordWrapBaseline)
 
 int main(int argc, char **argv)
 {
-    // Offscreen unless the caller chose a platform: no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }
