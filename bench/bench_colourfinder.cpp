@@ -3,6 +3,7 @@
 // runs this once per mouse move, so it has to stay well below a frame.
 
 #include "BenchMain.h"
+#include "PaintCounter.h"
 #include "app/Windows.h"
 #include "ui/colourfinder/ColourFinder.h"
 
@@ -19,26 +20,6 @@ using namespace tintwright;
 using ui::ColourFinder;
 
 namespace {
-
-// Counts the paints of one widget, to show that every iteration repaints.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *watched)
-        : QObject(watched)
-    {
-        watched->installEventFilter(this);
-    }
-    long long paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 ColourFinder *shownFinder()
 {

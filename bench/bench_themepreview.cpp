@@ -8,6 +8,7 @@
 // is the whole process's: Qt fills large areas on helper threads.
 
 #include "BenchMain.h"
+#include "PaintCounter.h"
 #include "app/Windows.h"
 #include "theme/ThemeCatalogue.h"
 #include "ui/editor/EditorWindow.h"
@@ -23,26 +24,6 @@ using namespace tintwright;
 namespace Catalogue = theme::ThemeCatalogue;
 
 namespace {
-
-// Counts the paints of one widget, to show that every iteration repaints.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *watched)
-        : QObject(watched)
-    {
-        watched->installEventFilter(this);
-    }
-    long long paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 void settle()
 {

@@ -29,6 +29,7 @@
 using namespace tintwright;
 using test::control;
 using test::pickButtonName;
+using test::writeFile;
 using ui::PictureBox;
 using ui::PicturePageOne;
 using ui::PicturePageTwo;
@@ -59,13 +60,6 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // Runs the deferred deletes of windows closed for good.

@@ -33,6 +33,7 @@
 using namespace tintwright;
 using test::control;
 using test::pickButtonName;
+using test::writeFile;
 using ui::PackagerWindow;
 
 namespace {
@@ -42,13 +43,6 @@ constexpr int PathRole = Qt::UserRole; // where Dir1 keeps each entry's folder
 QString reason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QByteArray readFile(const QString &path)

@@ -15,6 +15,8 @@
 #include <optional>
 
 using namespace tintwright;
+using test::contentOf;
+using test::writeFile;
 
 namespace {
 
@@ -28,19 +30,6 @@ QString errorText(const platform::OsError &error)
 QString errorText(int number)
 {
     return errorText(platform::OsError{number, platform::osErrorText(number)});
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
 }
 
 QStringList entries(const QString &folder)

@@ -21,6 +21,7 @@
 using namespace tintwright;
 using test::control;
 using test::pickButtonName;
+using test::writeFile;
 using ui::SplashPreview;
 
 namespace {
@@ -48,13 +49,6 @@ QByteArray resource(const QString &name)
 {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // Opens the preview the way its menu item does.

@@ -22,6 +22,7 @@
 #include <QTextLayout>
 
 using namespace tintwright;
+using test::contentOf;
 using test::control;
 using test::pickButtonName;
 using ui::ThemeTextWindow;
@@ -44,12 +45,6 @@ QByteArray initialTheme(const char *version)
     if (!file.open(QIODevice::ReadOnly))
         return "<missing fixture>";
     return file.readAll().replace("Tintwright 1.0.", QByteArray("Tintwright ") + version + ".");
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 // Counts the key presses that reach a widget itself, from its children

@@ -84,6 +84,18 @@ void inheritAs(int descriptor, int target)
         ::dup2(descriptor, target);
 }
 
+// exec's argument vector: the program's name, its arguments, a null. It
+// points into `command`, which must outlive it.
+std::vector<char *> argumentVector(const Command &command)
+{
+    std::vector<char *> argv;
+    argv.push_back(const_cast<char *>(command.program.c_str()));
+    for (const std::string &argument : command.arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
 } // namespace
 
 std::optional<OsError> startDetached(const Command &command, WindowShow)
@@ -94,11 +106,7 @@ std::optional<OsError> startDetached(const Command &command, WindowShow)
 
     // Everything the child needs is prepared before fork(): after it, only
     // async-signal-safe calls.
-    std::vector<char *> argv;
-    argv.push_back(const_cast<char *>(command.program.c_str()));
-    for (const std::string &argument : command.arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char *> argv = argumentVector(command);
     const char *folder = command.workingFolder.empty() ? nullptr : command.workingFolder.c_str();
 
     // The grandchild reports a failed exec through this pipe; a successful
@@ -208,11 +216,7 @@ std::optional<OsError> startWatched(const Command &command, WindowShow, WatchedP
     if (!program)
         return OsError{ENOENT, osErrorText(ENOENT)};
 
-    std::vector<char *> argv;
-    argv.push_back(const_cast<char *>(command.program.c_str()));
-    for (const std::string &argument : command.arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char *> argv = argumentVector(command);
     const char *folder = command.workingFolder.empty() ? nullptr : command.workingFolder.c_str();
 
     // Its output goes to a file, not a pipe: a program that outlives this

@@ -23,6 +23,8 @@ fail() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
     exit 1
 }
+# shellcheck source=quit.sh
+source "$here/quit.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -108,17 +110,6 @@ xdotool mousemove --window "$packager" 347 276 click 1
 expect_error "Make Project"
 
 # The program still works: it asks the quit question and ends cleanly.
-x close "$compile"
-box=$(x wait "Exit?" 15) || fail "no quit question after the close request"
-xdotool windowfocus --sync "$box" 2>/dev/null || true
-xdotool key Return
-for _ in $(seq 1 150); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the process did not end after Yes"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+quit_with_yes "$compile"
 unchanged "after the end"
 echo "file size limit test passed"

@@ -16,6 +16,8 @@ fi
 program=$2
 x() { /usr/bin/python3 "$here/xclient.py" "$@"; }
 fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
+# shellcheck source=quit.sh
+source "$here/quit.sh"
 
 unset QT_QPA_PLATFORM
 "$program" &
@@ -29,20 +31,7 @@ echo "editor window: ${width} x ${height}"
 [ "$width" -eq 600 ] || fail "width $width, expected 600"
 [ "$height" -gt 642 ] && [ "$height" -le 700 ] || fail "height $height, expected 642 plus a menu bar"
 
-x close "$window"
-box=$(x wait "Exit?" 15) || fail "no quit question after the close request"
-xdotool windowfocus --sync "$box" 2>/dev/null || true
-# Yes is the default button.
-xdotool key Return
-
-for _ in $(seq 1 150); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the process did not end after Yes"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+quit_with_yes "$window"
 left=$(x titles)
 [ -z "$left" ] || fail "windows left behind: $left"
 echo "smoke test passed"

@@ -1,5 +1,8 @@
 #include "support/TestFolder.h"
 
+#include <QFile>
+#include <QTest>
+
 #include <QDir>
 
 namespace tintwright::test {
@@ -13,6 +16,19 @@ TestFolder::TestFolder()
 TestFolder::~TestFolder()
 {
     QDir::setCurrent(m_previous);
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace tintwright::test
