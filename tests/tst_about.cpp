@@ -1,6 +1,7 @@
 #include "app/Windows.h"
 #include "platform/Registry.h"
 #include "support/ModalAnswer.h"
+#include "support/TestRegistry.h"
 #include "ui/about/About.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/editor/F.h"
@@ -47,7 +48,7 @@ void TestAbout::initTestCase()
 void TestAbout::init()
 {
     // No tool is registered: "System Info..." reports it unavailable.
-    platform::registry::memory::clear();
+    test::testRegistry::clear();
     about = app::show<About>();
     QVERIFY(QTest::qWaitForWindowActive(about));
 }

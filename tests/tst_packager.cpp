@@ -21,6 +21,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
 using namespace tintwright;
 using ui::Form1;
 
@@ -28,10 +32,22 @@ namespace {
 
 constexpr int PathRole = Qt::UserRole; // where Dir1 keeps each entry's folder
 
-QString reason(int error)
+// The system's text for a failure: errno's, or on Windows that of the
+// system's own error number.
+QString reason(int error, [[maybe_unused]] int windowsError)
 {
+#if defined(Q_OS_WIN)
+    return QString::fromLocal8Bit(platform::osErrorText(windowsError).c_str());
+#else
     return QString::fromLocal8Bit(std::strerror(error));
+#endif
 }
+
+#if defined(Q_OS_WIN)
+// Where the packager starts WinZip from; a stand-in is put there. (Wine gives
+// "Program Files" no short name of this form, so the folder is made as named.)
+const QString winZipPath = QStringLiteral("C:/Progra~1/WinZip/Winzip32.exe");
+#endif
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -113,6 +129,7 @@ private Q_SLOTS:
     void folderList();
     void driveList_data();
     void driveList();
+    void driveLetters();
     void makeProject_data();
     void makeProject();
     void realZipPacksTheFolder();
@@ -166,10 +183,22 @@ void TestPackager::cleanup()
     m_bin.reset();
     m_home.reset();
     m_cwd.reset();
+#if defined(Q_OS_WIN)
+    QFile::remove(winZipPath);
+    qunsetenv("TINTWRIGHT_WINZIP_LOG");
+#endif
 }
 
 void TestPackager::installArchiver()
 {
+#if defined(Q_OS_WIN)
+    // WinZip's stand-in logs its command line and how its window was to show.
+    QVERIFY(QDir().mkpath(QFileInfo(winZipPath).path()));
+    QFile::remove(winZipPath);
+    QVERIFY(QFile::copy(QStringLiteral(TINTWRIGHT_TEST_WINZIP), winZipPath));
+    qputenv("TINTWRIGHT_WINZIP_LOG", QDir::toNativeSeparators(startLog()).toLocal8Bit());
+    return;
+#endif
     const QString script = m_bin->filePath(QStringLiteral("zip"));
     writeFile(script, "#!/bin/sh\nprintf '%s|%s\\n' \"$(pwd -P)\" \"$*\" >> '" + startLog().toUtf8() + "'\n");
     QFile::setPermissions(script,
@@ -449,8 +478,44 @@ void TestPackager::driveList()
         const test::SeenBox &box = answers.boxes.first();
         QCOMPARE(box.icon, QMessageBox::Critical);
         QVERIFY2(box.text.contains(QStringLiteral("Drive Gone is not ready")), qPrintable(box.text));
-        QVERIFY2(box.text.contains(reason(ENOENT)), qPrintable(box.text));
+        QVERIFY2(box.text.contains(reason(ENOENT, 3 /* ERROR_PATH_NOT_FOUND */)), qPrintable(box.text));
     }
+}
+
+// The drive list of Windows: its drive letters, the current folder's drive
+// chosen, and each drive opening at its own current folder.
+void TestPackager::driveLetters()
+{
+#if defined(Q_OS_WIN)
+    QComboBox *drives = packager->Drive1;
+    QStringList names;
+    for (int index = 0; index < drives->count(); ++index) {
+        names << drives->itemText(index);
+        const QString root = drives->itemData(index).toString();
+        QCOMPARE(root.size(), 3);
+        QCOMPARE(root.mid(1), QStringLiteral(":\\"));
+        QCOMPARE(drives->itemText(index), root.left(2).toLower());
+    }
+    QVERIFY2(names.contains(QStringLiteral("c:")), qPrintable(names.join(QLatin1Char(','))));
+    const QString cwd = QDir::toNativeSeparators(QDir::currentPath());
+    QCOMPARE(drives->currentText(), cwd.left(2).toLower());
+
+    // Another drive opens at its own current folder; back on the first
+    // drive the test folder opens again.
+    const int start = drives->currentIndex();
+    const int other = drives->findText(
+        start == drives->findText(QStringLiteral("c:")) ? QStringLiteral("z:") : QStringLiteral("c:"));
+    QVERIFY2(other >= 0, qPrintable(names.join(QLatin1Char(','))));
+    test::ModalAnswer answers;
+    drives->setCurrentIndex(other);
+    QCOMPARE(answers.boxes.size(), 0);
+    QVERIFY2(packager->openFolder().startsWith(drives->itemData(other).toString(), Qt::CaseInsensitive),
+             qPrintable(packager->openFolder()));
+    drives->setCurrentIndex(start);
+    QCOMPARE(packager->openFolder(), cwd);
+#else
+    QSKIP("drive letters exist on Windows only");
+#endif
 }
 
 void TestPackager::makeProject_data()
@@ -464,26 +529,28 @@ void TestPackager::makeProject_data()
     QTest::addColumn<QByteArray>("content"); // of existingName, else Theme.txt
     QTest::addColumn<QString>("failure");    // the message of each press
     QTest::addColumn<int>("error");
+    QTest::addColumn<int>("windowsError");
 
     const QString theme = QStringLiteral("Name=Blue\nColour=#3A7F00");
     const QByteArray line = "Name=Blue\r\nColour=#3A7F00\r\n";
     QTest::newRow("twice appends twice and starts twice")
-        << "" << QByteArray() << theme << "" << 2 << true << line + line << "" << 0;
-    QTest::newRow("an existing Theme.txt grows")
-        << "Theme.txt" << QByteArray("old\r\n") << theme << "" << 1 << true << "old\r\n" + line << "" << 0;
+        << "" << QByteArray() << theme << "" << 2 << true << line + line << "" << 0 << 0;
+    QTest::newRow("an existing Theme.txt grows") << "Theme.txt" << QByteArray("old\r\n") << theme << "" << 1
+                                                 << true << "old\r\n" + line << "" << 0 << 0;
     QTest::newRow("an existing theme.txt in any case grows")
-        << "theme.txt" << QByteArray("old\r\n") << theme << "" << 1 << true << "old\r\n" + line << "" << 0;
+        << "theme.txt" << QByteArray("old\r\n") << theme << "" << 1 << true << "old\r\n" + line << "" << 0
+        << 0;
     QTest::newRow("empty text writes CR LF alone") << "" << QByteArray() << ""
-                                                   << "" << 1 << true << QByteArray("\r\n") << "" << 0;
+                                                   << "" << 1 << true << QByteArray("\r\n") << "" << 0 << 0;
     QTest::newRow("a highlighted folder is not the target")
-        << "" << QByteArray() << theme << "Images" << 1 << true << line << "" << 0;
+        << "" << QByteArray() << theme << "Images" << 1 << true << line << "" << 0 << 0;
     QTest::newRow("a missing archiver leaves Theme.txt complete")
         << "" << QByteArray() << theme << "" << 1 << false << line << "archiver could not be started"
-        << ENOENT;
+        << ENOENT << 3; // ERROR_PATH_NOT_FOUND
     // With no archiver installed, a start would show a second message.
     QTest::newRow("Theme.txt that cannot be opened starts nothing")
         << "Theme.txt/" << QByteArray() << theme << "" << 1 << false << QByteArray()
-        << "Theme.txt could not be written" << EISDIR;
+        << "Theme.txt could not be written" << EISDIR << 5; // ERROR_ACCESS_DENIED
 }
 
 void TestPackager::makeProject()
@@ -497,6 +564,7 @@ void TestPackager::makeProject()
     QFETCH(QByteArray, content);
     QFETCH(QString, failure);
     QFETCH(int, error);
+    QFETCH(int, windowsError);
 
     if (existingName.endsWith(QLatin1Char('/')))
         QVERIFY(QDir(m_cwd->path()).mkdir(existingName));
@@ -528,9 +596,19 @@ void TestPackager::makeProject()
 
     if (failure.isEmpty()) {
         QCOMPARE(answers.boxes.size(), 0);
+#if defined(Q_OS_WIN)
+        // Each start runs WinZip minimised, adding the open folder to
+        // c:/theme.txl; a folder with blanks arrives as one argument.
+        QString project = QDir::toNativeSeparators(QDir(m_cwd->path()).canonicalPath()) + QLatin1Char('/');
+        if (project.contains(QLatin1Char(' ')))
+            project = QLatin1Char('"') + project + QLatin1Char('"');
+        const QString start = QStringLiteral("C:\\Progra~1\\WinZip\\Winzip32 -a c:/theme.txl ") + project +
+                              QStringLiteral("|minimised");
+#else
         // Each start runs zip in the open folder, towards theme.txl at home.
         const QString start = QDir(m_cwd->path()).canonicalPath() + QStringLiteral("|-r -q ") +
                               m_home->filePath(QStringLiteral("theme.txl")) + QStringLiteral(" .");
+#endif
         QTRY_COMPARE_WITH_TIMEOUT(lines(startLog()).size(), presses, 20000);
         QCOMPARE(lines(startLog()), QStringList(presses, start));
     } else {
@@ -540,13 +618,16 @@ void TestPackager::makeProject()
             QCOMPARE(box.icon, QMessageBox::Critical);
             QCOMPARE(box.buttons, QMessageBox::Ok);
             QVERIFY2(box.text.contains(failure), qPrintable(box.text));
-            QVERIFY2(box.text.contains(reason(error)), qPrintable(box.text));
+            QVERIFY2(box.text.contains(reason(error, windowsError)), qPrintable(box.text));
         }
     }
 }
 
 void TestPackager::realZipPacksTheFolder()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("Info-ZIP's zip is the archiver off Windows; WinZip's start is checked in makeProject");
+#endif
     qputenv("PATH", m_savedPath);
     const QString zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
     if (zip.isEmpty())

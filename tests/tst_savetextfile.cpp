@@ -13,6 +13,9 @@
 #include <csignal>
 #include <sys/resource.h>
 #endif
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
 
 using namespace tintwright;
 
@@ -113,6 +116,15 @@ void TestSaveTextFile::appends_data()
                                                     << "Theme.txt" << QByteArray("a\r\nb\nc\r\n");
     QTest::newRow("other letter case is the same file") << "theme.txt" << QByteArray("old\r\n") << "new"
                                                         << "theme.txt" << QByteArray("old\r\nnew\r\n");
+    // The text is written in the system's 8-bit code page: the ANSI code page
+    // on Windows (Western European under the tests), UTF-8 elsewhere.
+#if defined(Q_OS_WIN)
+    const QByteArray umlaut("Gr\xFCn\r\n");
+#else
+    const QByteArray umlaut("Gr\xC3\xBCn\r\n");
+#endif
+    QTest::newRow("letters beyond ASCII in the system's code page")
+        << QString() << QByteArray() << QStringLiteral("Gr\u00FCn") << "Theme.txt" << umlaut;
 }
 
 void TestSaveTextFile::appends()
@@ -122,6 +134,9 @@ void TestSaveTextFile::appends()
     QFETCH(QString, text);
     QFETCH(QString, expectedName);
     QFETCH(QByteArray, expected);
+#if defined(Q_OS_WIN)
+    QCOMPARE(GetACP(), 1252u);
+#endif
     test::TestFolder folder;
     if (!existingName.isEmpty())
         writeFile(folder.file(existingName), existing);

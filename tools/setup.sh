@@ -7,9 +7,10 @@ TINTWRIGHT_PACKAGES=(
     xvfb xauth xdotool python3-xlib zip imagemagick python3 fonts-dejavu-core
 )
 
-# Packages for the Windows build of the platform layer and its tests under
-# Wine (test.sh only): the mingw-w64 cross compiler and 64-bit Wine.
-TINTWRIGHT_WINE_PACKAGES=(g++-mingw-w64-x86-64 wine64)
+# Packages for the Windows build and its tests under Wine (test.sh only): the
+# mingw-w64 cross compiler, 64-bit Wine, and dpkg-dev, with which apt-get
+# source unpacks the Qt source that tools/qt-mingw.sh builds for Windows.
+TINTWRIGHT_WINE_PACKAGES=(g++-mingw-w64-x86-64 wine64 dpkg-dev)
 
 ensure_packages() {
     local missing=() package
