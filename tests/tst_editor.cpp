@@ -5,6 +5,7 @@
 #include "ui/editor/F.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
@@ -13,6 +14,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <map>
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
 
 using namespace tintwright;
 using theme::ThemeField;
@@ -27,6 +35,31 @@ const ThemeField &field(const char *control)
         if (qstrcmp(candidate.controlName, control) == 0)
             return candidate;
     qFatal("no field %s", control);
+}
+
+// The colour that covers most of a widget as it paints itself.
+QColor mostPainted(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto &a, const auto &b) { return a.second < b.second; });
+    return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
+}
+
+// A system colour as the system itself gives it: GetSysColor on Windows,
+// the palette's role elsewhere.
+QColor systemColour([[maybe_unused]] int windowsIndex, QPalette::ColorRole role)
+{
+#if defined(Q_OS_WIN)
+    const DWORD value = GetSysColor(windowsIndex);
+    return QColor(GetRValue(value), GetGValue(value), GetBValue(value));
+#else
+    return QApplication::palette().color(QPalette::Active, role);
+#endif
 }
 
 // Counts close requests, to prove that ending the process runs none.
@@ -59,6 +92,7 @@ private Q_SLOTS:
     void quitQuestion();
     void endProcessRunsNoCloseHandler();
     void tabOrder();
+    void paintedColours();
     void enterPressesFocusedButtonOnly_data();
     void enterPressesFocusedButtonOnly();
 
@@ -110,6 +144,20 @@ void TestEditor::windowShape()
     }
     QCOMPARE(editor->menuBar()->findChild<QMenu *>("MnF")->title(), QStringLiteral("File"));
     QCOMPARE(editor->menuBar()->findChild<QMenu *>("MnAbout")->title(), QStringLiteral("About"));
+}
+
+// The client area in the system's active border colour, the colour boxes in
+// its window colour, and every pick button's face black, whatever the style.
+void TestEditor::paintedColours()
+{
+    QCOMPARE(mostPainted(editor->centralWidget()),
+             systemColour(10 /* COLOR_ACTIVEBORDER */, QPalette::Window));
+    QCOMPARE(mostPainted(editor->colourBox(0)), systemColour(5 /* COLOR_WINDOW */, QPalette::Base));
+    for (ui::CommandButton *pick : editor->B) {
+        const QImage face = pick->grab().toImage();
+        const QColor centre = face.pixelColor(face.rect().center());
+        QVERIFY2(qGray(centre.rgb()) < 64, qPrintable(pick->objectName() + QLatin1Char(' ') + centre.name()));
+    }
 }
 
 void TestEditor::initialState()
