@@ -52,7 +52,7 @@ QColor mostPainted(QWidget *widget)
 
 // A system colour as the system itself gives it: GetSysColor on Windows,
 // the palette's role elsewhere.
-QColor systemColour([[maybe_unused]] int windowsIndex, QPalette::ColorRole role)
+QColor systemColour([[maybe_unused]] int windowsIndex, [[maybe_unused]] QPalette::ColorRole role)
 {
 #if defined(Q_OS_WIN)
     const DWORD value = GetSysColor(windowsIndex);

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,7 +35,7 @@ constexpr int PathRole = Qt::UserRole; // where Dir1 keeps each entry's folder
 
 // The system's text for a failure: errno's, or on Windows that of the
 // system's own error number.
-QString reason(int error, [[maybe_unused]] int windowsError)
+QString reason([[maybe_unused]] int error, [[maybe_unused]] int windowsError)
 {
 #if defined(Q_OS_WIN)
     return QString::fromLocal8Bit(platform::osErrorText(windowsError).c_str());
@@ -512,6 +513,33 @@ void TestPackager::driveLetters()
     QVERIFY2(packager->openFolder().startsWith(drives->itemData(other).toString(), Qt::CaseInsensitive),
              qPrintable(packager->openFolder()));
     drives->setCurrentIndex(start);
+    QCOMPARE(packager->openFolder(), cwd);
+
+    // A drive letter whose medium is missing: listed, but not ready when
+    // chosen. Mapped here to a folder that does not exist.
+    const DWORD present = GetLogicalDrives();
+    wchar_t letter = L'X';
+    while (letter > L'D' && (present & (1u << (letter - L'A'))))
+        --letter;
+    const std::wstring device{letter, L':'};
+    const QString missing = QDir::toNativeSeparators(folder(QStringLiteral("no medium")));
+    QVERIFY(DefineDosDeviceW(0, device.c_str(), reinterpret_cast<const wchar_t *>(missing.utf16())));
+    const auto undefine =
+        qScopeGuard([&] { DefineDosDeviceW(DDD_REMOVE_DEFINITION, device.c_str(), nullptr); });
+    app::destroyAll();
+    packager = app::show<Form1>();
+    drives = packager->Drive1;
+    const QString name = QString::fromWCharArray(device.c_str(), 2).toLower();
+    const int notReady = drives->findText(name);
+    QVERIFY2(notReady >= 0, qPrintable(name));
+    const int before = drives->currentIndex();
+    drives->setCurrentIndex(notReady);
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes.first().icon, QMessageBox::Critical);
+    QVERIFY2(answers.boxes.first().text.contains(QStringLiteral("Drive ") + name +
+                                                 QStringLiteral(" is not ready")),
+             qPrintable(answers.boxes.first().text));
+    QCOMPARE(drives->currentIndex(), before);
     QCOMPARE(packager->openFolder(), cwd);
 #else
     QSKIP("drive letters exist on Windows only");
