@@ -33,6 +33,7 @@ stamp=$prefix/tintwright-qt.stamp
 # Only what the program and its tests use. The wintab sources are not in
 # Debian's tarball, hence no tablet events; OpenGL stays at its default
 # because the Windows platform plugin of 6.4 does not compile without it.
+# Without Direct2D the plugin does not link either (see patch_source).
 options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
@@ -63,8 +64,21 @@ options=(
     -DFEATURE_ico=OFF
     -DFEATURE_direct2d=OFF
 )
+# The one change made to Debian's source. The Windows platform plugin of 6.4
+# uses the DirectWrite font database whenever directwrite3 is on, but Gui
+# builds that database only together with Direct2D, which is off here; with
+# the plugin's guard matching Gui's, it uses the GDI font database instead.
+source_patch=windows-plugin-font-database-needs-direct2d
+patch_source() {
+    local file=$1/src/plugins/platforms/windows/qwindowsintegration.cpp
+    grep -q '^#if QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)$' "$file" && return 0
+    sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' "$file"
+    grep -q '^#if QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)$' "$file" ||
+        die "the source of qwindowsintegration.cpp changed; $source_patch no longer applies"
+}
+
 # The stamp records what was built; other options mean another build.
-fingerprint=$(printf '%s\n' "$host_version" "${options[@]}" |
+fingerprint=$(printf '%s\n' "$host_version" "$source_patch" "${options[@]}" |
     sha256sum | cut -d' ' -f1)
 
 complete() { [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$fingerprint" ]; }
@@ -148,10 +162,12 @@ if [ ! -f "$source_dir/.complete" ]; then
         die "apt-get source qt6-base=$host_version failed"
     extracted=$(find "$source_dir.tmp" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
     [ -n "$extracted" ] || die "apt-get source left no qt6-base folder"
+    patch_source "$extracted"
     mv "$extracted" "$source_dir"
     rm -rf "$source_dir.tmp"
     touch "$source_dir/.complete"
 fi
+patch_source "$source_dir"
 
 say "configuring Qt $version for $target in $build_dir"
 rm -rf "$prefix"
