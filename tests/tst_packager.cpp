@@ -455,6 +455,9 @@ void TestPackager::driveList_data()
 
 void TestPackager::driveList()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("stand-in drives are folders, which Windows takes for drive C; driveLetters checks real drives");
+#endif
     QFETCH(QStringList, choices);
     QFETCH(QString, opened);
     QFETCH(QString, drive);
@@ -494,7 +497,7 @@ void TestPackager::driveLetters()
         names << drives->itemText(index);
         const QString root = drives->itemData(index).toString();
         QCOMPARE(root.size(), 3);
-        QCOMPARE(root.mid(1), QStringLiteral(":\\"));
+        QCOMPARE(root.mid(1), QStringLiteral(":/"));
         QCOMPARE(drives->itemText(index), root.left(2).toLower());
     }
     QVERIFY2(names.contains(QStringLiteral("c:")), qPrintable(names.join(QLatin1Char(','))));
@@ -510,7 +513,8 @@ void TestPackager::driveLetters()
     test::ModalAnswer answers;
     drives->setCurrentIndex(other);
     QCOMPARE(answers.boxes.size(), 0);
-    QVERIFY2(packager->openFolder().startsWith(drives->itemData(other).toString(), Qt::CaseInsensitive),
+    QVERIFY2(packager->openFolder().startsWith(QDir::toNativeSeparators(drives->itemData(other).toString()),
+                                               Qt::CaseInsensitive),
              qPrintable(packager->openFolder()));
     drives->setCurrentIndex(start);
     QCOMPARE(packager->openFolder(), cwd);
@@ -574,7 +578,7 @@ void TestPackager::makeProject_data()
         << "" << QByteArray() << theme << "Images" << 1 << true << line << "" << 0 << 0;
     QTest::newRow("a missing archiver leaves Theme.txt complete")
         << "" << QByteArray() << theme << "" << 1 << false << line << "archiver could not be started"
-        << ENOENT << 3; // ERROR_PATH_NOT_FOUND
+        << ENOENT << 2; // ERROR_FILE_NOT_FOUND
     // With no archiver installed, a start would show a second message.
     QTest::newRow("Theme.txt that cannot be opened starts nothing")
         << "Theme.txt/" << QByteArray() << theme << "" << 1 << false << QByteArray()

@@ -172,7 +172,16 @@ void TestSysInfo::startSysInfo_data()
     const int text = int(registry::stringType);
     const QByteArray toolFolder("<win>\\MSInfo\0", 13);
     const QStringList tool{"MSInfo/msinfo32.exe", "tool"};
+#if defined(Q_OS_WIN)
+    // File names ignore letter case: the tool is the folder value with the
+    // tool's name added, as written.
+    const QByteArray folderTool("<win>\\MSInfo\\MSINFO32.EXE");
+    const QByteArray upperFolderTool("<win>\\MSINFO\\MSINFO32.EXE");
+#else
+    // The file as it is named, found whatever the letter case.
     const QByteArray folderTool("<dir>/MSInfo/msinfo32.exe");
+    const QByteArray upperFolderTool = folderTool;
+#endif
 
     QTest::newRow("PATH present: started as it is, second key unread")
         << text << QByteArray("<dir>/tool\0", 11) << 0 << text << toolFolder << tool
@@ -188,7 +197,7 @@ void TestSysInfo::startSysInfo_data()
         << QByteArrayList{folderTool} << true << false;
     QTest::newRow("no first key: folder holds the tool in other letter case")
         << noKey << QByteArray() << 0 << text << QByteArray("<win>\\MSINFO\0", 13) << tool
-        << QByteArrayList{folderTool} << true << false;
+        << QByteArrayList{upperFolderTool} << true << false;
     QTest::newRow("first key without PATH: folder without closing NUL")
         << noValue << QByteArray() << 0 << text << QByteArray("<win>\\MSInfo") << tool
         << QByteArrayList{folderTool} << true << false;
