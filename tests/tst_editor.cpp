@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -92,6 +95,7 @@ private Q_SLOTS:
     void quitQuestion();
     void endProcessRunsNoCloseHandler();
     void tabOrder();
+    void paintedColours_data();
     void paintedColours();
     void enterPressesFocusedButtonOnly_data();
     void enterPressesFocusedButtonOnly();
@@ -146,10 +150,27 @@ void TestEditor::windowShape()
     QCOMPARE(editor->menuBar()->findChild<QMenu *>("MnAbout")->title(), QStringLiteral("About"));
 }
 
+void TestEditor::paintedColours_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("the system's style") << QString();
+    for (const QString &style : QStyleFactory::keys())
+        QTest::newRow(qPrintable(style)) << style;
+}
+
 // The client area in the system's active border colour, the colour boxes in
 // its window colour, and every pick button's face black, whatever the style.
 void TestEditor::paintedColours()
 {
+    QFETCH(QString, style);
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+    if (!style.isEmpty()) {
+        app::destroyAll();
+        QApplication::setStyle(style);
+        editor = app::show<F>();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+    }
     QCOMPARE(mostPainted(editor->centralWidget()),
              systemColour(10 /* COLOR_ACTIVEBORDER */, QPalette::Window));
     QCOMPARE(mostPainted(editor->colourBox(0)), systemColour(5 /* COLOR_WINDOW */, QPalette::Base));

@@ -50,7 +50,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
         fail "Wine could not create its prefix in $WINEPREFIX"
 fi
 # One server for every test program, instead of a start and stop for each.
-"$wineserver" -p
+# It and Wine's own services start here, with their output away from the
+# tests', which they would otherwise hold open (CTest waits for it to close).
+"$wineserver" -p >/dev/null 2>&1 </dev/null
+(unset DISPLAY && timeout 120 "$wine" cmd /c exit >/dev/null 2>&1 </dev/null) || true
 
 stage "the tests under Wine"
 ctest --test-dir "$build" --output-on-failure -j2 || fail "tests failed under Wine (the failures are above)"
