@@ -16,7 +16,7 @@ for tool in xvfb-run xdotool /usr/bin/python3; do
 done
 
 if [ "${3:-}" != "--inner" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" "$screenshot" --inner
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$screenshot" --inner
 fi
 x() { /usr/bin/python3 "$here/xclient.py" "$@"; }
 fail() {

@@ -17,6 +17,7 @@ fail() {
     exit 1
 }
 stage() { echo "== Windows: $* ($(date +%T))"; }
+trap 'echo "Windows build FAILED: \"$BASH_COMMAND\" (line $LINENO) exited with $?" >&2' ERR
 
 for tool in cmake ninja cpack x86_64-w64-mingw32-g++-posix xvfb-run; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
@@ -52,7 +53,8 @@ fi
 # One server for every test program, instead of a start and stop for each.
 # It and Wine's own services start here, with their output away from the
 # tests', which they would otherwise hold open (CTest waits for it to close).
-"$wineserver" -p >/dev/null 2>&1 </dev/null
+# (Already running for this prefix is as good.)
+"$wineserver" -p >/dev/null 2>&1 </dev/null || true
 (unset DISPLAY && timeout 120 "$wine" cmd /c exit >/dev/null 2>&1 </dev/null) || true
 
 stage "the tests under Wine"
