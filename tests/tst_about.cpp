@@ -2,6 +2,7 @@
 #include "platform/Registry.h"
 #include "support/Controls.h"
 #include "support/ModalAnswer.h"
+#include "support/TestRegistry.h"
 #include "ui/about/AboutWindow.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/editor/EditorWindow.h"
@@ -52,7 +53,7 @@ void TestAbout::initTestCase()
 void TestAbout::init()
 {
     // No tool is registered: "System Info..." reports it unavailable.
-    platform::registry::memory::clear();
+    test::testRegistry::clear();
     about = app::show<AboutWindow>();
     QVERIFY(QTest::qWaitForWindowActive(about));
 }

@@ -386,7 +386,12 @@ void TestChooser::failedWriteReported()
         QCOMPARE(answers.boxes[0].icon, QMessageBox::Critical);
         QVERIFY2(answers.boxes[0].text.contains(QStringLiteral("splash.gif")),
                  qPrintable(answers.boxes[0].text));
-        const QString reason = QString::fromStdString(platform::osErrorText(EISDIR));
+#if defined(Q_OS_WIN)
+        const int error = 5; // ERROR_ACCESS_DENIED: a folder cannot be opened as a file
+#else
+        const int error = EISDIR;
+#endif
+        const QString reason = QString::fromStdString(platform::osErrorText(error));
         QVERIFY2(answers.boxes[0].text.contains(reason), qPrintable(answers.boxes[0].text));
     }
     QVERIFY(!window->isVisible());

@@ -9,15 +9,26 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <map>
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
 
 using namespace tintwright;
 using test::control;
@@ -51,6 +62,31 @@ void pasteOver(QWidget *holder, const QString &text)
     QApplication::clipboard()->setText(text);
     lineEditOf(holder)->selectAll();
     lineEditOf(holder)->paste();
+}
+
+// The colour that covers most of a widget as it paints itself.
+QColor mostPainted(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto &a, const auto &b) { return a.second < b.second; });
+    return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
+}
+
+// A system colour as the system itself gives it: GetSysColor on Windows,
+// the palette's role elsewhere.
+QColor systemColour([[maybe_unused]] int windowsIndex, [[maybe_unused]] QPalette::ColorRole role)
+{
+#if defined(Q_OS_WIN)
+    const DWORD value = GetSysColor(windowsIndex);
+    return QColor(GetRValue(value), GetGValue(value), GetBValue(value));
+#else
+    return QApplication::palette().color(QPalette::Active, role);
+#endif
 }
 
 // Counts close requests, to prove that ending the process runs none.
@@ -90,6 +126,8 @@ private Q_SLOTS:
     void quitQuestion();
     void endProcessRunsNoCloseHandler();
     void tabOrder();
+    void paintedColours_data();
+    void paintedColours();
     void enterPressesFocusedButtonOnly_data();
     void enterPressesFocusedButtonOnly();
 
@@ -147,6 +185,38 @@ void TestEditor::windowShape()
     }
     QCOMPARE(editor->menuBar()->findChild<QMenu *>("MnF")->title(), QStringLiteral("File"));
     QCOMPARE(editor->menuBar()->findChild<QMenu *>("MnAbout")->title(), QStringLiteral("About"));
+}
+
+void TestEditor::paintedColours_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("the system's style") << QString();
+    for (const QString &style : QStyleFactory::keys())
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+// The client area in the system's active border colour, the colour boxes in
+// its window colour, and every pick button's face black, whatever the style.
+void TestEditor::paintedColours()
+{
+    QFETCH(QString, style);
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+    if (!style.isEmpty()) {
+        app::destroyAll();
+        QApplication::setStyle(style);
+        editor = app::show<EditorWindow>();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+    }
+    QCOMPARE(mostPainted(editor->centralWidget()),
+             systemColour(10 /* COLOR_ACTIVEBORDER */, QPalette::Window));
+    QCOMPARE(mostPainted(editor->colourBox(0)), systemColour(5 /* COLOR_WINDOW */, QPalette::Base));
+    for (int index = 0; index < 29; ++index) {
+        auto *pick = control<QPushButton>(editor, pickButtonName(index));
+        const QImage face = pick->grab().toImage();
+        const QColor centre = face.pixelColor(face.rect().center());
+        QVERIFY2(qGray(centre.rgb()) < 64, qPrintable(pick->objectName() + QLatin1Char(' ') + centre.name()));
+    }
 }
 
 void TestEditor::initialState()

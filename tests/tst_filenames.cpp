@@ -86,6 +86,21 @@ void TestFileNames::resolves()
     QFETCH(QStringList, present);
     QFETCH(QString, asked);
     QFETCH(QString, expected);
+#if defined(Q_OS_WIN)
+    // The file system itself ignores letter case: one spelling per name, and
+    // any spelling of it opens that entry.
+    QStringList names;
+    for (QString entry : present) {
+        if (entry.endsWith(QLatin1Char('/')))
+            entry.chop(1);
+        if (names.contains(entry, Qt::CaseInsensitive))
+            QSKIP("a Windows folder holds one spelling of a name only");
+        names << entry;
+    }
+    const Qt::CaseSensitivity letterCase = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity letterCase = Qt::CaseSensitive;
+#endif
     test::TestFolder folder;
     for (const QString &entry : present) {
         if (entry.endsWith(QLatin1Char('/')))
@@ -93,7 +108,8 @@ void TestFileNames::resolves()
         else
             writeFile(folder.file(entry), entry.toUtf8());
     }
-    QCOMPARE(QDir::cleanPath(io::resolveCaseBlind(asked)), expected);
+    const QString resolved = QDir::cleanPath(io::resolveCaseBlind(asked));
+    QVERIFY2(resolved.compare(expected, letterCase) == 0, qPrintable(resolved));
 }
 
 void TestFileNames::everyReaderAndWriterAgrees_data()
@@ -123,6 +139,9 @@ void TestFileNames::everyReaderAndWriterAgrees()
     QFETCH(QString, user);
     QFETCH(QStringList, present);
     QFETCH(QString, expected);
+#if defined(Q_OS_WIN)
+    QSKIP("a Windows folder holds one spelling of a name only");
+#endif
     test::TestFolder folder;
     const bool picture = present.first().startsWith(QLatin1String("s"), Qt::CaseInsensitive);
     QMap<QString, QByteArray> before;

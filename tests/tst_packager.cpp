@@ -3,6 +3,7 @@
 #include "io/TextAppend.h"
 #include "platform/Archiver.h"
 #include "platform/Drives.h"
+#include "platform/OsError.h"
 #include "support/Controls.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
@@ -25,10 +26,15 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace tintwright;
 using test::control;
@@ -40,9 +46,36 @@ namespace {
 
 constexpr int PathRole = Qt::UserRole; // where Dir1 keeps each entry's folder
 
-QString reason(int error)
+// The system's text for a failure: errno's, or on Windows that of the
+// system's own error number.
+QString reason([[maybe_unused]] int error, [[maybe_unused]] int windowsError)
 {
+#if defined(Q_OS_WIN)
+    return QString::fromLocal8Bit(platform::osErrorText(windowsError).c_str());
+#else
     return QString::fromLocal8Bit(std::strerror(error));
+#endif
+}
+
+#if defined(Q_OS_WIN)
+// Where the packager starts WinZip from; a stand-in is put there. (Wine gives
+// "Program Files" no short name of this form, so the folder is made as named.)
+const QString winZipPath = QStringLiteral("C:/Progra~1/WinZip/Winzip32.exe");
+#endif
+
+// The folder that a line of the start log packed: zip's working folder, or
+// on Windows the last word of WinZip's command line, without its closing "/".
+QString packedFolder(const QString &line)
+{
+#if defined(Q_OS_WIN)
+    QString folder = line.section(QLatin1Char('|'), 0, 0).section(QStringLiteral("c:/theme.txl "), 1);
+    if (folder.startsWith(QLatin1Char('"')) && folder.endsWith(QLatin1Char('"')))
+        folder = folder.mid(1, folder.size() - 2);
+    folder.chop(1);
+    return QDir::fromNativeSeparators(folder);
+#else
+    return line.section(QLatin1Char('|'), 0, 0);
+#endif
 }
 
 QByteArray readFile(const QString &path)
@@ -134,6 +167,7 @@ private Q_SLOTS:
     void folderList();
     void driveList_data();
     void driveList();
+    void driveLetters();
     void makeProject_data();
     void makeProject();
     void fileSystemRoot_data();
@@ -215,10 +249,24 @@ void TestPackager::cleanup()
     m_bin.reset();
     m_home.reset();
     m_cwd.reset();
+#if defined(Q_OS_WIN)
+    QFile::remove(winZipPath);
+    qunsetenv("TINTWRIGHT_WINZIP_LOG");
+#endif
 }
 
 void TestPackager::installArchiver(const QByteArray &then)
 {
+#if defined(Q_OS_WIN)
+    // WinZip's stand-in logs its command line and how its window was to
+    // show; it does nothing further.
+    QVERIFY(then.isEmpty());
+    QVERIFY(QDir().mkpath(QFileInfo(winZipPath).path()));
+    QFile::remove(winZipPath);
+    QVERIFY(QFile::copy(QStringLiteral(TINTWRIGHT_TEST_WINZIP), winZipPath));
+    qputenv("TINTWRIGHT_WINZIP_LOG", QDir::toNativeSeparators(startLog()).toLocal8Bit());
+    return;
+#endif
     const QString script = m_bin->filePath(QStringLiteral("zip"));
     // PATH holds only this folder while the tests run.
     writeFile(script, "#!/bin/sh\nPATH=/usr/bin:/bin\nprintf '%s|%s\\n' \"$(pwd -P)\" \"$*\" >> '" +
@@ -425,6 +473,9 @@ void TestPackager::initialLists()
 
 void TestPackager::startFolderGone()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("Windows refuses to remove a folder that is a process's current folder");
+#endif
     writeFile(m_home->filePath(QStringLiteral("home.png")), "h");
     app::destroyAll();
     // The current folder is removed while the program runs.
@@ -483,6 +534,9 @@ void TestPackager::nativeNames()
 
 void TestPackager::undecodableNames()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("Windows names files in UTF-16: every name the system gives is one Qt can hold");
+#else
     // Names that are not UTF-8, made with the system's own calls: Qt cannot.
     const QByteArray cwd = QFile::encodeName(m_cwd->path());
     const QByteArray bad = cwd + "/Bad\xff";
@@ -534,6 +588,7 @@ void TestPackager::undecodableNames()
     QVERIFY2(
         readFile(startLog()).startsWith(QFile::encodeName(QDir(m_cwd->path()).canonicalPath()) + "/Bad\xff|"),
         readFile(startLog()).constData());
+#endif
 }
 
 void TestPackager::largeFolderListedInSteps()
@@ -656,6 +711,9 @@ void TestPackager::driveList_data()
 
 void TestPackager::driveList()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("Windows takes a drive's root as a drive letter, not a folder; driveLetters checks real ones");
+#endif
     QFETCH(QStringList, choices);
     QFETCH(QString, opened);
     QFETCH(QString, drive);
@@ -681,8 +739,73 @@ void TestPackager::driveList()
         const test::SeenBox &box = answers.boxes.first();
         QCOMPARE(box.icon, QMessageBox::Critical);
         QVERIFY2(box.text.contains(QStringLiteral("Drive Gone is not ready")), qPrintable(box.text));
-        QVERIFY2(box.text.contains(reason(ENOENT)), qPrintable(box.text));
+        QVERIFY2(box.text.contains(reason(ENOENT, 3 /* ERROR_PATH_NOT_FOUND */)), qPrintable(box.text));
     }
+}
+
+// The drive list of Windows: its drive letters, the current folder's drive
+// chosen, each drive opening at its own current folder, and a drive letter
+// whose medium is missing.
+void TestPackager::driveLetters()
+{
+#if defined(Q_OS_WIN)
+    QComboBox *drives = control<QComboBox>(packager, QStringLiteral("Drive1"));
+    QStringList names;
+    for (int index = 0; index < drives->count(); ++index) {
+        names << drives->itemText(index);
+        const QString root = drives->itemData(index).toString();
+        QCOMPARE(root.size(), 3);
+        QCOMPARE(root.mid(1), QStringLiteral(":/"));
+        QCOMPARE(drives->itemText(index), root.left(2).toLower());
+    }
+    QVERIFY2(names.contains(QStringLiteral("c:")), qPrintable(names.join(QLatin1Char(','))));
+    const QString cwd = QDir::toNativeSeparators(QDir::currentPath());
+    QCOMPARE(drives->currentText(), cwd.left(2).toLower());
+
+    // Another drive opens at its own current folder; back on the first
+    // drive the test folder opens again.
+    const int start = drives->currentIndex();
+    const int other = drives->findText(
+        start == drives->findText(QStringLiteral("c:")) ? QStringLiteral("z:") : QStringLiteral("c:"));
+    QVERIFY2(other >= 0, qPrintable(names.join(QLatin1Char(','))));
+    test::ModalAnswer answers;
+    drives->setCurrentIndex(other);
+    QCOMPARE(answers.boxes.size(), 0);
+    QVERIFY2(packager->openFolder().startsWith(QDir::toNativeSeparators(drives->itemData(other).toString()),
+                                               Qt::CaseInsensitive),
+             qPrintable(packager->openFolder()));
+    drives->setCurrentIndex(start);
+    QCOMPARE(packager->openFolder(), cwd);
+
+    // Mapped here to a folder that does not exist: listed, but not ready
+    // when chosen.
+    const DWORD present = GetLogicalDrives();
+    wchar_t letter = L'X';
+    while (letter > L'D' && (present & (1u << (letter - L'A'))))
+        --letter;
+    const std::wstring device{letter, L':'};
+    const QString missing = QDir::toNativeSeparators(folder(QStringLiteral("no medium")));
+    QVERIFY(DefineDosDeviceW(0, device.c_str(), reinterpret_cast<const wchar_t *>(missing.utf16())));
+    const auto undefine =
+        qScopeGuard([&] { DefineDosDeviceW(DDD_REMOVE_DEFINITION, device.c_str(), nullptr); });
+    app::destroyAll();
+    packager = app::show<PackagerWindow>();
+    drives = control<QComboBox>(packager, QStringLiteral("Drive1"));
+    const QString name = QString::fromWCharArray(device.c_str(), 2).toLower();
+    const int notReady = drives->findText(name);
+    QVERIFY2(notReady >= 0, qPrintable(name));
+    const int before = drives->currentIndex();
+    drives->setCurrentIndex(notReady);
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes.first().icon, QMessageBox::Critical);
+    QVERIFY2(answers.boxes.first().text.contains(QStringLiteral("Drive ") + name +
+                                                 QStringLiteral(" is not ready")),
+             qPrintable(answers.boxes.first().text));
+    QCOMPARE(drives->currentIndex(), before);
+    QCOMPARE(packager->openFolder(), cwd);
+#else
+    QSKIP("drive letters exist on Windows only");
+#endif
 }
 
 void TestPackager::makeProject_data()
@@ -696,29 +819,31 @@ void TestPackager::makeProject_data()
     QTest::addColumn<QByteArray>("content"); // of existingName, else Theme.txt
     QTest::addColumn<QString>("failure");    // the message of each press
     QTest::addColumn<int>("error");
+    QTest::addColumn<int>("windowsError");
 
     const QString theme = QStringLiteral("Name=Blue\nColour=#3A7F00");
     const QByteArray line = "Name=Blue\r\nColour=#3A7F00\r\n";
     QTest::newRow("twice, one after the other, appends twice and starts twice")
-        << "" << QByteArray() << theme << "" << 2 << true << line + line << "" << 0;
-    QTest::newRow("an existing Theme.txt grows")
-        << "Theme.txt" << QByteArray("old\r\n") << theme << "" << 1 << true << "old\r\n" + line << "" << 0;
+        << "" << QByteArray() << theme << "" << 2 << true << line + line << "" << 0 << 0;
+    QTest::newRow("an existing Theme.txt grows") << "Theme.txt" << QByteArray("old\r\n") << theme << "" << 1
+                                                 << true << "old\r\n" + line << "" << 0 << 0;
     QTest::newRow("an existing theme.txt in any case grows")
-        << "theme.txt" << QByteArray("old\r\n") << theme << "" << 1 << true << "old\r\n" + line << "" << 0;
+        << "theme.txt" << QByteArray("old\r\n") << theme << "" << 1 << true << "old\r\n" + line << "" << 0
+        << 0;
     QTest::newRow("empty text writes CR LF alone") << "" << QByteArray() << ""
-                                                   << "" << 1 << true << QByteArray("\r\n") << "" << 0;
+                                                   << "" << 1 << true << QByteArray("\r\n") << "" << 0 << 0;
     QTest::newRow("a highlighted folder is not the target")
-        << "" << QByteArray() << theme << "Images" << 1 << true << line << "" << 0;
+        << "" << QByteArray() << theme << "Images" << 1 << true << line << "" << 0 << 0;
     QTest::newRow("a missing archiver leaves Theme.txt complete")
         << "" << QByteArray() << theme << "" << 1 << false << line << "archiver could not be started"
-        << ENOENT;
+        << ENOENT << 2; // ERROR_FILE_NOT_FOUND
     // With no archiver installed, a start would show a second message.
     QTest::newRow("Theme.txt that cannot be opened starts nothing")
         << "Theme.txt/" << QByteArray() << theme << "" << 1 << false << QByteArray()
-        << "Theme.txt could not be written" << EISDIR;
+        << "Theme.txt could not be written" << EISDIR << 5; // ERROR_ACCESS_DENIED
     QTest::newRow("a character the file cannot hold writes and starts nothing")
         << "Theme.txt" << QByteArray("old\r\n") << QStringLiteral("Name=\u0107") << "" << 1 << false
-        << QByteArray("old\r\n") << QStringLiteral("Line 1 holds the character U+0107 (\u0107)") << 0;
+        << QByteArray("old\r\n") << QStringLiteral("Line 1 holds the character U+0107 (\u0107)") << 0 << 0;
 }
 
 void TestPackager::makeProject()
@@ -732,6 +857,7 @@ void TestPackager::makeProject()
     QFETCH(QByteArray, content);
     QFETCH(QString, failure);
     QFETCH(int, error);
+    QFETCH(int, windowsError);
 
     if (existingName.endsWith(QLatin1Char('/')))
         QVERIFY(QDir(m_cwd->path()).mkdir(existingName));
@@ -768,9 +894,19 @@ void TestPackager::makeProject()
 
     if (failure.isEmpty()) {
         QCOMPARE(answers.boxes.size(), 0);
+#if defined(Q_OS_WIN)
+        // Each start runs WinZip minimised, adding the open folder to
+        // c:/theme.txl; a folder with blanks arrives as one argument.
+        QString project = QDir::toNativeSeparators(QDir(m_cwd->path()).canonicalPath()) + QLatin1Char('/');
+        if (project.contains(QLatin1Char(' ')))
+            project = QLatin1Char('"') + project + QLatin1Char('"');
+        const QString start = QStringLiteral("C:\\Progra~1\\WinZip\\Winzip32 -a c:/theme.txl ") + project +
+                              QStringLiteral("|minimised");
+#else
         // Each start runs zip in the open folder, towards theme.txl at home.
         const QString start = QDir(m_cwd->path()).canonicalPath() + QStringLiteral("|-r -q -y ") +
                               m_home->filePath(QStringLiteral("theme.txl")) + QStringLiteral(" . -x .* */.*");
+#endif
         QTRY_COMPARE_WITH_TIMEOUT(lines(startLog()).size(), presses, 20000);
         QCOMPARE(lines(startLog()), QStringList(presses, start));
     } else {
@@ -781,7 +917,7 @@ void TestPackager::makeProject()
             QCOMPARE(box.buttons, QMessageBox::Ok);
             QVERIFY2(box.text.contains(failure), qPrintable(box.text));
             if (error != 0)
-                QVERIFY2(box.text.contains(reason(error)), qPrintable(box.text));
+                QVERIFY2(box.text.contains(reason(error, windowsError)), qPrintable(box.text));
         }
     }
 }
@@ -790,9 +926,15 @@ void TestPackager::fileSystemRoot_data()
 {
     QTest::addColumn<QString>("folder"); // <cwd> is the test folder
     QTest::addColumn<bool>("root");
+#if defined(Q_OS_WIN)
+    QTest::newRow("a drive's root") << "C:/" << true;
+    QTest::newRow("a drive's root, backslash") << "C:\\" << true;
+    QTest::newRow("a system folder") << "C:/windows" << false;
+#else
     QTest::newRow("the root") << "/" << true;
     QTest::newRow("a mount point") << "/proc" << true;
     QTest::newRow("a mount point, closing separator") << "/proc/" << true;
+#endif
     QTest::newRow("a folder") << "<cwd>" << false;
     QTest::newRow("a subfolder") << "<cwd>/Images" << false;
     QTest::newRow("a missing folder") << "<cwd>/Gone" << false;
@@ -820,10 +962,15 @@ void TestPackager::wholeFolderQuestion_data()
         << "" << int(QMessageBox::No) << true << false;
     QTest::newRow("home folder, Yes: written and packed") << "<home>"
                                                           << "" << int(QMessageBox::Yes) << true << true;
+#if defined(Q_OS_WIN)
+    QTest::newRow("a drive's root, No") << "C:/"
+                                        << "" << int(QMessageBox::No) << true << false;
+#else
     QTest::newRow("home folder by a symbolic link, No") << "<home>"
                                                         << "Home" << int(QMessageBox::No) << true << false;
     QTest::newRow("a file system's root, No") << "/proc"
                                               << "" << int(QMessageBox::No) << true << false;
+#endif
     QTest::newRow("a folder in the home folder: not asked") << "<home>/Blue"
                                                             << "" << int(QMessageBox::No) << false << true;
 }
@@ -835,9 +982,22 @@ void TestPackager::wholeFolderQuestion()
     QFETCH(int, answer);
     QFETCH(bool, asked);
     QFETCH(bool, packed);
-    folder.replace(QStringLiteral("<home>"), m_home->path());
-    QDir().mkpath(m_home->filePath(QStringLiteral("Blue")));
-    if (!folder.startsWith(QLatin1String("/proc")))
+    // The rows without the home folder are a file system's root, which
+    // stays untouched.
+    const bool root = !folder.startsWith(QLatin1String("<home>"));
+#if defined(Q_OS_WIN)
+    // The profile folder, whatever HOME says; what the test puts there goes.
+    const QString home = QDir::homePath();
+    const auto tidy = qScopeGuard([&] {
+        QFile::remove(home + QStringLiteral("/Theme.txt"));
+        QDir(home + QStringLiteral("/Blue")).removeRecursively();
+    });
+#else
+    const QString home = m_home->path();
+#endif
+    folder.replace(QStringLiteral("<home>"), home);
+    QDir().mkpath(home + QStringLiteral("/Blue"));
+    if (!root)
         writeFile(folder + QStringLiteral("/Theme.txt"), "old\r\n");
     writeFile(m_home->filePath(QStringLiteral("theme.txl")), "archive");
     installArchiver();
@@ -863,15 +1023,14 @@ void TestPackager::wholeFolderQuestion()
     }
     if (packed) {
         QTRY_COMPARE(lines(startLog()).size(), 1);
-        QVERIFY2(lines(startLog()).first().startsWith(QDir(folder).canonicalPath() + QLatin1Char('|')),
-                 qPrintable(lines(startLog()).first()));
+        QCOMPARE(packedFolder(lines(startLog()).first()), QDir(folder).canonicalPath());
         QCOMPARE(readFile(folder + QStringLiteral("/Theme.txt")), QByteArray("old\r\nName=Blue\r\n"));
     } else {
         QVERIFY(!QFile::exists(startLog()));
-        if (!folder.startsWith(QLatin1String("/proc")))
+        if (!root)
             QCOMPARE(readFile(folder + QStringLiteral("/Theme.txt")), QByteArray("old\r\n"));
         else
-            QVERIFY(!QFile::exists(QStringLiteral("/proc/Theme.txt")));
+            QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("Theme.txt"))));
     }
     QCOMPARE(readFile(m_home->filePath(QStringLiteral("theme.txl"))), QByteArray("archive"));
 }
@@ -904,6 +1063,9 @@ void TestPackager::archiverFailure_data()
 
 void TestPackager::archiverFailure()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("WinZip is started and left alone on Windows; the archiver is watched elsewhere only");
+#endif
     QFETCH(QByteArray, then);
     QFETCH(QStringList, shown);
     QFETCH(QStringList, notShown);
@@ -929,6 +1091,9 @@ void TestPackager::archiverFailure()
 
 void TestPackager::secondPressWhileArchiving()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("WinZip is started and left alone on Windows; the archiver is watched elsewhere only");
+#endif
     installArchiver(waitForGate());
     control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
         ->setPlainText(QStringLiteral("Name=Blue"));
@@ -960,6 +1125,9 @@ void TestPackager::secondPressWhileArchiving()
 
 void TestPackager::failureReportedAfterWindowClosed()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("WinZip is started and left alone on Windows; the archiver is watched elsewhere only");
+#endif
     installArchiver(waitForGate() + "; echo 'zip I/O error: No space left on device'; exit 14");
     test::ModalAnswer answers;
     QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
@@ -977,6 +1145,9 @@ void TestPackager::failureReportedAfterWindowClosed()
 
 void TestPackager::archiverLeftToFinishAtEnd()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("WinZip is started and left alone on Windows; the archiver is watched elsewhere only");
+#endif
     const QString finished = m_bin->filePath(QStringLiteral("finished"));
     installArchiver(waitForGate() + "; echo done > '" + finished.toUtf8() + "'; exit 1");
     test::ModalAnswer answers;
@@ -1009,6 +1180,9 @@ void TestPackager::archiverLookUp_data()
 
 void TestPackager::archiverLookUp()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("Windows starts WinZip from its fixed place, not through PATH");
+#endif
     QFETCH(QString, path);
     QFETCH(bool, found);
     installArchiver();
@@ -1024,7 +1198,8 @@ void TestPackager::archiverLookUp()
         QCOMPARE(answers.boxes.size(), 1);
         QVERIFY2(answers.boxes.first().text.contains(QStringLiteral("archiver could not be started")),
                  qPrintable(answers.boxes.first().text));
-        QVERIFY2(answers.boxes.first().text.contains(reason(ENOENT)), qPrintable(answers.boxes.first().text));
+        QVERIFY2(answers.boxes.first().text.contains(reason(ENOENT, 2)),
+                 qPrintable(answers.boxes.first().text));
     }
     // The project's own zip never ran.
     QVERIFY2(!QFile::exists(wrongStarts()), readFile(wrongStarts()).constData());
@@ -1071,6 +1246,9 @@ void TestPackager::realZip_data()
 
 void TestPackager::realZip()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("Info-ZIP's zip is the archiver off Windows; WinZip's start is checked in makeProject");
+#endif
     QFETCH(QStringList, layout);
     QFETCH(QByteArray, archiveBefore);
     QFETCH(bool, homeMissing);

@@ -1,12 +1,14 @@
-// The in-memory registry against the cases that the system's registry
-// satisfies under Wine (tests/wine), so that the stand-in answers as the
-// real calls do.
+// The registry layer against the cases that the system's registry satisfies
+// under Wine (tests/wine): the in-memory registry, so that the stand-in
+// answers as the real calls do, and on Windows the system's registry itself.
 #include "platform/Registry.h"
+#include "support/TestRegistry.h"
 #include "wine/RegistryCases.h"
 
 #include <QTest>
 
 using namespace tintwright;
+using namespace tintwright::test;
 namespace registry = platform::registry;
 namespace cases = registry_cases;
 
@@ -15,8 +17,8 @@ class TestRegistry : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { registry::memory::clear(); }
-    void cleanup() { registry::memory::clear(); }
+    void init() { testRegistry::clear(); }
+    void cleanup() { testRegistry::clear(); }
 
     void queryValue_data();
     void queryValue();
@@ -36,8 +38,7 @@ void TestRegistry::queryValue()
 {
     QFETCH(int, row);
     const cases::ValueCase value = cases::valueCases().at(std::size_t(row));
-    registry::memory::setValue(registry::localMachine, cases::keyPath, cases::valueName, value.type,
-                               value.bytes);
+    testRegistry::setValue(registry::localMachine, cases::keyPath, cases::valueName, value.type, value.bytes);
 
     registry::Key key = 0;
     QCOMPARE(registry::openKey(registry::localMachine, cases::keyPath, registry::readAccess, key),
@@ -54,7 +55,7 @@ void TestRegistry::queryValue()
     if (result == registry::success)
         QCOMPARE(QByteArray::fromStdString(buffer.substr(0, size)), QByteArray::fromStdString(value.bytes));
     QCOMPARE(registry::closeKey(key), registry::success);
-    QCOMPARE(registry::memory::openHandleCount(), std::size_t(0));
+    QCOMPARE(testRegistry::openHandleCount(), std::size_t(0));
 }
 
 void TestRegistry::openKey_data()
@@ -69,8 +70,8 @@ void TestRegistry::openKey()
 {
     QFETCH(QString, path);
     QFETCH(long, result);
-    registry::memory::setValue(registry::localMachine, cases::keyPath, cases::valueName, registry::stringType,
-                               std::string("abc\0", 4));
+    testRegistry::setValue(registry::localMachine, cases::keyPath, cases::valueName, registry::stringType,
+                           std::string("abc\0", 4));
 
     registry::Key key = 0;
     QCOMPARE(registry::openKey(registry::localMachine, path.toStdString(), registry::readAccess, key),
@@ -78,7 +79,7 @@ void TestRegistry::openKey()
     QCOMPARE(key != 0, result == registry::success);
     if (key)
         QCOMPARE(registry::closeKey(key), registry::success);
-    QCOMPARE(registry::memory::openHandleCount(), std::size_t(0));
+    QCOMPARE(testRegistry::openHandleCount(), std::size_t(0));
 }
 
 QTEST_GUILESS_MAIN(TestRegistry)

@@ -1,4 +1,5 @@
 #include "app/Windows.h"
+#include "platform/OsError.h"
 #include "platform/TextFile.h"
 #include "support/Controls.h"
 #include "support/FileFaults.h"
@@ -196,8 +197,14 @@ void TestSplashPreview::unreadableFileReported_data()
     QTest::addColumn<bool>("alreadyOpen");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("missing, new window") << "missing" << false << "No such file or directory";
-    QTest::newRow("missing, window showing a picture") << "missing" << true << "No such file or directory";
+    // The system's own words for a missing file.
+#if defined(Q_OS_WIN)
+    const QString missing = QString::fromStdString(platform::osErrorText(2)); // ERROR_FILE_NOT_FOUND
+#else
+    const QString missing = QStringLiteral("No such file or directory");
+#endif
+    QTest::newRow("missing, new window") << "missing" << false << missing;
+    QTest::newRow("missing, window showing a picture") << "missing" << true << missing;
     QTest::newRow("empty, new window") << "empty" << false << "empty";
     QTest::newRow("not a picture, window showing a picture") << "garbage" << true << "";
     QTest::newRow("bitmap header cut short, new window") << "truncated" << false << "";

@@ -3,6 +3,7 @@
 #include "platform/SysInfo.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
+#include "support/TestRegistry.h"
 #include "ui/about/AboutWindow.h"
 
 #include <QApplication>
@@ -13,7 +14,14 @@
 
 #include <memory>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+
+#include <tlhelp32.h>
+#endif
+
 using namespace tintwright;
+using namespace tintwright::test;
 namespace registry = platform::registry;
 
 namespace {
@@ -29,11 +37,11 @@ void place(const char *keyPath, const char *valueName, int type, const QByteArra
     if (type == noKey)
         return;
     if (type == noValue) {
-        registry::memory::setValue(registry::localMachine, keyPath, "Other", registry::stringType, "x");
+        testRegistry::setValue(registry::localMachine, keyPath, "Other", registry::stringType, "x");
         return;
     }
-    registry::memory::setValue(registry::localMachine, keyPath, valueName, std::uint32_t(type),
-                               bytes.toStdString());
+    testRegistry::setValue(registry::localMachine, keyPath, valueName, std::uint32_t(type),
+                           bytes.toStdString());
 }
 
 // A program that starts and ends at once, copied so that its name is ours; a
@@ -46,19 +54,51 @@ void makeEntry(const QString &root, const QString &name)
     }
     const QString path = root + QLatin1Char('/') + name;
     QVERIFY(QDir(root).mkpath(QFileInfo(path).path()));
+#if defined(Q_OS_WIN)
+    const QString program = QStringLiteral(TINTWRIGHT_TEST_QUITS);
+#else
     const QString program = QStandardPaths::findExecutable(QStringLiteral("true"));
+#endif
     QVERIFY(!program.isEmpty());
     QVERIFY(QFile::copy(program, path));
 }
 
 bool folderKeyOpened()
 {
-    for (const auto &opening : registry::memory::openings())
+    for (const auto &opening : testRegistry::openings())
         if (QString::fromStdString(opening.path).compare(platform::sysInfoFolderKey, Qt::CaseInsensitive) ==
             0)
             return true;
     return false;
 }
+
+#if defined(Q_OS_WIN)
+// The running processes whose program file is `name`, letter case ignored.
+QList<DWORD> processesNamed(const QString &name)
+{
+    QList<DWORD> found;
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return found;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry))
+        if (QString::fromWCharArray(entry.szExeFile).compare(name, Qt::CaseInsensitive) == 0)
+            found << entry.th32ProcessID;
+    CloseHandle(snapshot);
+    return found;
+}
+
+void endProcesses(const QList<DWORD> &ids)
+{
+    for (const DWORD id : ids) {
+        if (const HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, id)) {
+            TerminateProcess(process, 0);
+            CloseHandle(process);
+        }
+    }
+}
+#endif
 
 } // namespace
 
@@ -75,6 +115,7 @@ private Q_SLOTS:
     void startSysInfo();
     void getKeyValue_data();
     void getKeyValue();
+    void realSysInfoStarts();
 
 private:
     std::unique_ptr<test::TestFolder> folder;
@@ -94,7 +135,7 @@ void TestSysInfo::initTestCase()
 
 void TestSysInfo::init()
 {
-    registry::memory::clear();
+    testRegistry::clear();
     folder = std::make_unique<test::TestFolder>();
     starts.clear();
     // Records every start and then really starts, so that a path that names
@@ -110,7 +151,7 @@ void TestSysInfo::cleanup()
     app::destroyAll();
     platform::setSysInfoStarter({});
     folder.reset();
-    registry::memory::clear();
+    testRegistry::clear();
 }
 
 void TestSysInfo::startSysInfo_data()
@@ -131,7 +172,16 @@ void TestSysInfo::startSysInfo_data()
     const int text = int(registry::stringType);
     const QByteArray toolFolder("<win>\\MSInfo\0", 13);
     const QStringList tool{"MSInfo/msinfo32.exe", "tool"};
+#if defined(Q_OS_WIN)
+    // File names ignore letter case: the tool is the folder value with the
+    // tool's name added, as written.
+    const QByteArray folderTool("<win>\\MSInfo\\MSINFO32.EXE");
+    const QByteArray upperFolderTool("<win>\\MSINFO\\MSINFO32.EXE");
+#else
+    // The file as it is named, found whatever the letter case.
     const QByteArray folderTool("<dir>/MSInfo/msinfo32.exe");
+    const QByteArray upperFolderTool = folderTool;
+#endif
 
     QTest::newRow("PATH present: started as it is, second key unread")
         << text << QByteArray("<dir>/tool\0", 11) << 0 << text << toolFolder << tool
@@ -147,7 +197,7 @@ void TestSysInfo::startSysInfo_data()
         << QByteArrayList{folderTool} << true << false;
     QTest::newRow("no first key: folder holds the tool in other letter case")
         << noKey << QByteArray() << 0 << text << QByteArray("<win>\\MSINFO\0", 13) << tool
-        << QByteArrayList{folderTool} << true << false;
+        << QByteArrayList{upperFolderTool} << true << false;
     QTest::newRow("first key without PATH: folder without closing NUL")
         << noValue << QByteArray() << 0 << text << QByteArray("<win>\\MSInfo") << tool
         << QByteArrayList{folderTool} << true << false;
@@ -226,10 +276,10 @@ void TestSysInfo::startSysInfo()
     }
     QCOMPARE(app::existing<ui::AboutWindow>(), about);
     QVERIFY(about->isVisible());
-    QVERIFY(!registry::memory::openings().empty());
-    for (const auto &opening : registry::memory::openings())
+    QVERIFY(!testRegistry::openings().empty());
+    for (const auto &opening : testRegistry::openings())
         QCOMPARE(opening.access, registry::readAccess);
-    QCOMPARE(registry::memory::openHandleCount(), std::size_t(0));
+    QCOMPARE(testRegistry::openHandleCount(), std::size_t(0));
 }
 
 void TestSysInfo::getKeyValue_data()
@@ -272,7 +322,37 @@ void TestSysInfo::getKeyValue()
     std::string value = passedIn.toStdString();
     QCOMPARE(platform::GetKeyValue(registry::localMachine, "SOFTWARE\\TEST", "value", value), found);
     QCOMPARE(QByteArray::fromStdString(value), text);
-    QCOMPARE(registry::memory::openHandleCount(), std::size_t(0));
+    QCOMPARE(testRegistry::openHandleCount(), std::size_t(0));
+}
+
+// The system's own tool, registered as Windows registers it, found and
+// started by the About window.
+void TestSysInfo::realSysInfoStarts()
+{
+#if defined(Q_OS_WIN)
+    wchar_t system[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+    QVERIFY(length > 0 && length < MAX_PATH);
+    const QString tool = QString::fromWCharArray(system, int(length)) + QStringLiteral("\\msinfo32.exe");
+    QVERIFY2(QFileInfo::exists(tool), qPrintable(tool));
+    endProcesses(processesNamed(QStringLiteral("msinfo32.exe")));
+    place(platform::sysInfoPathKey, "PATH", int(registry::stringType), tool.toLocal8Bit() + '\0');
+
+    auto *about = app::show<ui::AboutWindow>();
+    test::ModalAnswer answers;
+    about->startSystemInfo();
+
+    QCOMPARE(answers.boxes.size(), 0);
+    QCOMPARE(starts.size(), 1);
+    QCOMPARE(starts.first().program, tool.toLocal8Bit());
+    QCOMPARE(starts.first().show, platform::WindowShow::Normal);
+    // It runs until closed: seen among the processes, then ended here.
+    QTRY_VERIFY_WITH_TIMEOUT(!processesNamed(QStringLiteral("msinfo32.exe")).isEmpty(), 20000);
+    endProcesses(processesNamed(QStringLiteral("msinfo32.exe")));
+    QCOMPARE(testRegistry::openHandleCount(), std::size_t(0));
+#else
+    QSKIP("the system information tool is a Windows program");
+#endif
 }
 
 QTEST_MAIN(TestSysInfo)

@@ -11,8 +11,9 @@ TINTWRIGHT_PACKAGES=(
 # tools/package-deb.sh): dpkg-shlibdeps and file compute its dependencies.
 TINTWRIGHT_PACKAGING_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream man-db)
 
-# Packages for the Windows build of the platform layer and its tests under
-# Wine (test.sh only): the mingw-w64 cross compiler and 64-bit Wine.
+# Packages for the Windows build and its tests under Wine (test.sh only): the
+# mingw-w64 cross compiler and 64-bit Wine. tools/qt-mingw.sh also needs
+# dpkg-dev (above), with which apt-get source unpacks the Qt source.
 TINTWRIGHT_WINE_PACKAGES=(g++-mingw-w64-x86-64 wine64)
 
 ensure_packages() {

@@ -62,6 +62,10 @@ std::string currentFolderOn(const std::string &root)
     if (written == 0 || written >= length)
         return root;
     full.resize(written);
+    // The current folder may come back with a closing "\" (Wine gives one);
+    // only a root keeps it.
+    if (full.size() > 3 && full.back() == L'\\')
+        full.pop_back();
     return narrow(full);
 }
 

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The Windows program under Wine on a virtual X server, on Qt's windows
+# platform: the editor shows "Tintwright." with a client area of 600 x 642
+# plus the menu bar, a close request asks the quit question, and Yes ends the
+# program with status 0.
+#   wine_smoke.sh PROGRAM.EXE [SCREENSHOT.png]
+# WINEPREFIX must name an existing Wine prefix. No Qt is put on the DLL
+# search path: the program's folder must hold all it needs, as the release
+# folder does.
+set -u
+program=$1
+screenshot=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in xvfb-run xdotool /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+
+if [ "${3:-}" != "--inner" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$screenshot" --inner
+fi
+x() { /usr/bin/python3 "$here/xclient.py" "$@"; }
+fail() {
+    echo "FAIL: $*"
+    kill "$pid" 2>/dev/null
+    exit 1
+}
+
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
+unset QT_QPA_PLATFORM QT_PLUGIN_PATH WINEPATH
+export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+"$wine" "$program" &
+pid=$!
+
+window=$(x wait "Tintwright." 60) || fail "no window titled 'Tintwright.' within 60 s"
+read -r width height < <(x size "$window")
+echo "editor window under Wine: ${width} x ${height}"
+[ "$width" -eq 600 ] || fail "width $width, expected 600"
+[ "$height" -gt 642 ] && [ "$height" -le 700 ] || fail "height $height, expected 642 plus a menu bar"
+if [ -n "$screenshot" ]; then
+    sleep 1
+    import -window "$window" "$screenshot" || fail "no screenshot"
+fi
+
+x close "$window"
+box=$(x wait "Exit?" 30) || fail "no quit question after the close request"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+# Yes is the default button.
+xdotool key Return
+
+for _ in $(seq 1 300); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the process did not end after Yes"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "Wine smoke test passed"

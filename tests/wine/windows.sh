@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The whole program for Windows, checked under Wine:
+#  1. Qt for Windows from Debian's own source (tools/qt-mingw.sh; built once
+#     into a cache outside the checkout, 30 to 40 minutes on 2 cores),
+#  2. tintwright.exe and the QtTest suite cross-built into build-win/,
+#  3. the suite under Wine through CTest, in the prefix build-win/wine-prefix,
+#  4. the release folder build-win/Tintwright-<version>-win64/ and its zip,
+#  5. the zip unpacked into a fresh folder outside the build tree and its
+#     tintwright.exe started on a virtual X server (tests/smoke/wine_smoke.sh).
+# Exits 0 when everything passed; otherwise 1 with a one-line reason.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$root/build-win
+
+fail() {
+    echo "Windows build FAILED: $*" >&2
+    exit 1
+}
+stage() { echo "== Windows: $* ($(date +%T))"; }
+trap 'echo "Windows build FAILED: \"$BASH_COMMAND\" (line $LINENO) exited with $?" >&2' ERR
+
+for tool in cmake ninja cpack x86_64-w64-mingw32-g++-posix xvfb-run; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine=$(command -v wine64 || true)
+wineserver=$(dirname "${wine:-/none}")/wineserver
+[ -x "$wineserver" ] || wineserver=$(command -v wineserver || true)
+[ -n "$wine" ] && [ -x "$wineserver" ] || fail "Wine is not installed (Debian package wine64)"
+
+stage "Qt for Windows"
+qt=$("$root/tools/qt-mingw.sh") || fail "Qt for Windows could not be built (tools/qt-mingw.sh, its reason is above)"
+
+export WINEPREFIX=$build/wine-prefix
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$build"
+stop_wine() {
+    "$wineserver" -k 2>/dev/null || true
+    timeout 30 "$wineserver" -w 2>/dev/null || true
+}
+trap stop_wine EXIT
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    stage "creating the Wine prefix $WINEPREFIX"
+    (unset DISPLAY && timeout 300 "$wine" wineboot --init >/dev/null 2>&1 && timeout 120 "$wineserver" -w) ||
+        fail "Wine could not create its prefix in $WINEPREFIX"
+fi
+# One server for every test program, instead of a start and stop for each.
+# It and Wine's own services start here, with their output away from the
+# tests', which they would otherwise hold open (CTest waits for it to close).
+# (Already running for this prefix is as good.)
+"$wineserver" -p >/dev/null 2>&1 </dev/null || true
+(unset DISPLAY && timeout 120 "$wine" cmd /c exit >/dev/null 2>&1 </dev/null) || true
+
+# The build runs a tool of its own under Wine too (prepare_images).
+stage "the program and its tests, cross-built"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/wine/emulator.sh;$qt;$WINEPREFIX" >/dev/null ||
+    fail "configuring the Windows build failed"
+cmake --build "$build" || fail "the Windows build failed"
+
+stage "the tests under Wine"
+ctest --test-dir "$build" --output-on-failure -j2 || fail "tests failed under Wine (the failures are above)"
+
+stage "the release folder and its zip"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+name=Tintwright-$version-win64
+rm -rf "${build:?}/$name" "$build/$name.zip"
+cmake --install "$build" --prefix "$build/$name" >/dev/null || fail "laying out $build/$name failed"
+(cd "$build" && cpack -G ZIP >/dev/null) || fail "packing $name.zip failed"
+[ -f "$build/$name.zip" ] || fail "cpack left no $name.zip"
+ls -1 "$build/$name" "$build/$name"/*/
+
+stage "the zip's program, unpacked into a fresh folder, on a virtual X server"
+fresh=$(mktemp -d)
+trap 'stop_wine; rm -rf "$fresh"' EXIT
+(cd "$fresh" && cmake -E tar xf "$build/$name.zip") || fail "unpacking $name.zip failed"
+"$root/tests/smoke/wine_smoke.sh" "$fresh/$name/tintwright.exe" "$build/editor-under-wine.png" ||
+    fail "the release's tintwright.exe did not start and end as it should under Wine"
+echo "Windows: all passed; the release is $build/$name.zip"
