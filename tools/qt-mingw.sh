@@ -9,7 +9,7 @@
 #   tools/qt-mingw.sh --check         exit 0 when the cache is complete, 1 if not
 #
 # Messages go to stderr; the install folder is the one line on stdout.
-# About 1,100 build steps: 30 to 40 minutes on 2 cores, once per machine.
+# About 1,060 build steps: some 25 minutes on 2 cores, once per machine.
 # TINTWRIGHT_QT_JOBS sets the parallel jobs (default: the number of cores).
 set -euo pipefail
 
@@ -182,7 +182,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
     { tail -n 40 "$build_dir/configure.log" >&2; die "configure failed; the whole log is $build_dir/configure.log"; }
 
 jobs=${TINTWRIGHT_QT_JOBS:-$(nproc)}
-say "building ($jobs jobs); this takes 30 to 40 minutes on 2 cores"
+say "building ($jobs jobs); this takes some 25 minutes on 2 cores"
 start=$(date +%s)
 cmake --build "$build_dir" --parallel "$jobs" >&2 || die "the Qt build failed"
 cmake --install "$build_dir" >/dev/null || die "installing Qt into $prefix failed"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole program for Windows, checked under Wine:
 #  1. Qt for Windows from Debian's own source (tools/qt-mingw.sh; built once
-#     into a cache outside the checkout, 30 to 40 minutes on 2 cores),
+#     into a cache outside the checkout, some 25 minutes on 2 cores),
 #  2. tintwright.exe and the QtTest suite cross-built into build-win/,
 #  3. the suite under Wine through CTest, in the prefix build-win/wine-prefix,
 #  4. the release folder build-win/Tintwright-<version>-win64/ and its zip,
