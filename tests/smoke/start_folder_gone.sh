@@ -49,6 +49,10 @@ run=()
 if [ "$(id -u)" -eq 0 ]; then
     chown nobody "$work/home" "$work/out" "$work/start"
     run=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+    # A copy nobody can reach: the build folder may lie in a private one.
+    cp "$program" "$work/tintwright"
+    chmod 755 "$work/tintwright"
+    program=$work/tintwright
 fi
 root_theme_before=$(ls -l /Theme.txt 2>/dev/null)
 
