@@ -53,6 +53,12 @@ if [ "$(id -u)" -eq 0 ]; then
     cp "$program" "$work/tintwright"
     chmod 755 "$work/tintwright"
     program=$work/tintwright
+    # So is the sanitizers' suppressions file, when a sanitizer build names one.
+    if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]+) ]]; then
+        cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
+        chmod 644 "$work/lsan.supp"
+        export LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/$work/lsan.supp}
+    fi
 fi
 root_theme_before=$(ls -l /Theme.txt 2>/dev/null)
 
