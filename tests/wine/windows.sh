@@ -60,7 +60,18 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$build" || fail "the Windows build failed"
 
 stage "the tests under Wine"
-ctest --test-dir "$build" --output-on-failure -j2 || fail "tests failed under Wine (the failures are above)"
+# Wine's desktop process ends a few seconds after its last user, and the next
+# program to need it waits up to 10 s for it to start again: long enough to
+# fail a test that waits for a window. A program that holds the desktop for
+# the whole run keeps it up; its output goes nowhere, so neither it nor the
+# desktop process holds CTest's output open.
+emulator=("$root/tests/wine/emulator.sh" "$qt" "$WINEPREFIX")
+(unset DISPLAY && exec "${emulator[@]}" "$build/tintwright_quits.exe" --hold 1800 >/dev/null 2>&1 </dev/null) &
+(unset DISPLAY && timeout 60 "${emulator[@]}" "$build/tintwright_quits.exe" --hold 0 >/dev/null 2>&1 </dev/null) ||
+    fail "Wine's desktop did not start"
+(unset DISPLAY && ctest --test-dir "$build" --output-on-failure -j2) || fail "tests failed under Wine (the failures are above)"
+# The program's own start below gets a desktop on the virtual X server.
+stop_wine
 
 stage "the release folder and its zip"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
