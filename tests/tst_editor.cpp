@@ -2,6 +2,7 @@
 #include "app/Windows.h"
 #include "support/Controls.h"
 #include "support/ModalAnswer.h"
+#include "support/Pixels.h"
 #include "theme/ThemeText.h"
 #include "ui/colourfinder/ColourFinder.h"
 #include "ui/common/WindowStyle.h"
@@ -22,9 +23,6 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
-
-#include <algorithm>
-#include <map>
 
 #if defined(Q_OS_WIN)
 #include <windows.h>
@@ -67,14 +65,7 @@ void pasteOver(QWidget *holder, const QString &text)
 // The colour that covers most of a widget as it paints itself.
 QColor mostPainted(QWidget *widget)
 {
-    const QImage image = widget->grab().toImage();
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y) | 0xFF000000u];
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto &a, const auto &b) { return a.second < b.second; });
-    return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
+    return test::commonestColour(widget->grab().toImage(), QRectF(widget->rect()));
 }
 
 // A system colour as the system itself gives it: GetSysColor on Windows,

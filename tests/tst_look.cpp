@@ -7,6 +7,7 @@
 #include "platform/SystemColours.h"
 #include "support/Controls.h"
 #include "support/ModalAnswer.h"
+#include "support/Pixels.h"
 #include "support/TestFolder.h"
 #include "ui/about/AboutWindow.h"
 #include "ui/colourfinder/ColourFinder.h"
@@ -27,10 +28,11 @@
 #include <QProxyStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
-#include <map>
 
 using namespace tintwright;
+using test::commonestColour;
 using test::control;
 
 namespace {
@@ -90,21 +92,6 @@ bool near(const QColor &a, const QColor &b, int tolerance = 3)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
-// The commonest colour of the image within `area` (in logical pixels).
-QColor commonestColour(const QImage &image, const QRectF &area)
-{
-    const double scale = image.devicePixelRatio();
-    const QRect pixels = QRectF(area.topLeft() * scale, area.bottomRight() * scale).toAlignedRect() &
-                         image.rect().adjusted(0, 0, -1, -1);
-    std::map<QRgb, int> counts;
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-        for (int x = pixels.left(); x <= pixels.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto &a, const auto &b) { return a.second < b.second; });
-    return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
 }
 
 QColor pixelAt(const QImage &image, QPointF logical)

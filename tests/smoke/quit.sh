@@ -3,14 +3,15 @@
 
 # Asks WINDOW to close as the window manager would, answers Yes to the quit
 # question by keyboard (Yes is the default button) and checks that the
-# process then ends with status 0.
+# process then ends with status 0. Each step may take SECONDS (default 15).
 quit_with_yes() {
+    local seconds=${2:-15}
     x close "$1"
     local box status
-    box=$(x wait "Exit?" 15) || fail "no quit question after the close request"
+    box=$(x wait "Exit?" "$seconds") || fail "no quit question after the close request"
     xdotool windowfocus --sync "$box" 2>/dev/null || true
     xdotool key Return
-    for _ in $(seq 1 150); do
+    for _ in $(seq 1 $((seconds * 10))); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done

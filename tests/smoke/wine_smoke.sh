@@ -24,11 +24,12 @@ fail() {
     kill "$pid" 2>/dev/null
     exit 1
 }
+# shellcheck source=quit.sh
+source "$here/quit.sh"
 
-wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
+# shellcheck source=../wine/wine.sh
+source "$here/../wine/wine.sh"
 unset QT_QPA_PLATFORM QT_PLUGIN_PATH WINEPATH
-export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
 "$wine" "$program" &
 pid=$!
 
@@ -42,18 +43,6 @@ if [ -n "$screenshot" ]; then
     import -window "$window" "$screenshot" || fail "no screenshot"
 fi
 
-x close "$window"
-box=$(x wait "Exit?" 30) || fail "no quit question after the close request"
-xdotool windowfocus --sync "$box" 2>/dev/null || true
-# Yes is the default button.
-xdotool key Return
-
-for _ in $(seq 1 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the process did not end after Yes"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+# Wine is slower to ask and to end than the program on Linux.
+quit_with_yes "$window" 30
 echo "Wine smoke test passed"

@@ -9,12 +9,9 @@ qt=$1
 export WINEPREFIX=$2
 shift 2
 
-wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
+# shellcheck source=wine.sh
+source "$(dirname "$0")/wine.sh"
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-export WINEDEBUG=${WINEDEBUG:--all}
-# No offer to install Wine's .NET and HTML engines; nothing here uses them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
 # Z: is the host's root folder.
 export WINEPATH="Z:$qt/bin;Z:$runtime;Z:/usr/x86_64-w64-mingw32/lib"
 # QtTest and qDebug write to the debugger instead of stdout and stderr when

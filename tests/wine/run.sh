@@ -18,20 +18,8 @@ fi
 if ! command -v x86_64-w64-mingw32-g++ >/dev/null && ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
     skip "the mingw-w64 cross compiler is not installed (Debian package g++-mingw-w64-x86-64)"
 fi
-wine=""
-for candidate in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
-    if [ -n "$candidate" ] && [ -x "$candidate" ]; then
-        wine=$candidate
-        break
-    fi
-done
-wineserver=""
-for candidate in "$(dirname "${wine:-/none}")/wineserver" /usr/lib/wine/wineserver "$(command -v wineserver || true)"; do
-    if [ -n "$candidate" ] && [ -x "$candidate" ]; then
-        wineserver=$candidate
-        break
-    fi
-done
+# shellcheck source=wine.sh
+source "$root/tests/wine/wine.sh"
 if [ -z "$wine" ] || [ -z "$wineserver" ]; then
     skip "Wine is not installed (Debian package wine64)"
 fi
@@ -42,31 +30,15 @@ cmake -S "$root/tests/wine" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$build"
 
 export WINEPREFIX="$build/prefix"
-export WINEDEBUG=-all
-# No offer to install Wine's .NET and HTML engines; nothing here uses them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
 # Console programs only: no window may open on the user's desktop.
 unset DISPLAY WAYLAND_DISPLAY
-
-stop_wine() {
-    "$wineserver" -k 2>/dev/null || true
-    timeout 30 "$wineserver" -w 2>/dev/null || true
-}
 trap stop_wine EXIT
-
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    echo "== Creating the Wine prefix $WINEPREFIX"
-    if ! timeout 120 "$wine" wineboot --init >/dev/null 2>&1 || ! timeout 60 "$wineserver" -w; then
-        echo "Wine could not create its prefix in $WINEPREFIX" >&2
-        exit 1
-    fi
+if ! make_wine_prefix; then
+    echo "Wine could not create its prefix in $WINEPREFIX" >&2
+    exit 1
 fi
-
-# The server and Wine's own services start here, outside the file size limit
-# below (the server writes the registry files) and with their output away
-# from the test's, which they would otherwise hold open.
-"$wineserver" -p
-timeout 60 "$wine" cmd /c exit >/dev/null 2>&1 || true
+# Outside the file size limit below: the server writes the registry files.
+start_wine
 
 echo "== Windows platform layer: tests under Wine"
 # Files of the test program may grow to 8 MiB, so that its large writes stop

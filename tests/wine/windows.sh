@@ -22,34 +22,18 @@ trap 'echo "Windows build FAILED: \"$BASH_COMMAND\" (line $LINENO) exited with $
 for tool in cmake ninja cpack x86_64-w64-mingw32-g++-posix xvfb-run; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
-wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || wine=$(command -v wine64 || true)
-wineserver=$(dirname "${wine:-/none}")/wineserver
-[ -x "$wineserver" ] || wineserver=$(command -v wineserver || true)
-[ -n "$wine" ] && [ -x "$wineserver" ] || fail "Wine is not installed (Debian package wine64)"
+# shellcheck source=wine.sh
+source "$root/tests/wine/wine.sh"
+[ -n "$wine" ] && [ -n "$wineserver" ] || fail "Wine is not installed (Debian package wine64)"
 
 stage "Qt for Windows"
 qt=$("$root/tools/qt-mingw.sh") || fail "Qt for Windows could not be built (tools/qt-mingw.sh, its reason is above)"
 
 export WINEPREFIX=$build/wine-prefix
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$build"
-stop_wine() {
-    "$wineserver" -k 2>/dev/null || true
-    timeout 30 "$wineserver" -w 2>/dev/null || true
-}
 trap stop_wine EXIT
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    stage "creating the Wine prefix $WINEPREFIX"
-    (unset DISPLAY && timeout 300 "$wine" wineboot --init >/dev/null 2>&1 && timeout 120 "$wineserver" -w) ||
-        fail "Wine could not create its prefix in $WINEPREFIX"
-fi
-# One server for every test program, instead of a start and stop for each.
-# It and Wine's own services start here, with their output away from the
-# tests', which they would otherwise hold open (CTest waits for it to close).
-# (Already running for this prefix is as good.)
-"$wineserver" -p >/dev/null 2>&1 </dev/null || true
-(unset DISPLAY && timeout 120 "$wine" cmd /c exit >/dev/null 2>&1 </dev/null) || true
+make_wine_prefix || fail "Wine could not create its prefix in $WINEPREFIX"
+start_wine
 
 # The build runs a tool of its own under Wine too (prepare_images).
 stage "the program and its tests, cross-built"
