@@ -1,3 +1,4 @@
+#include "support/Catalogue.h"
 #include "theme/ThemeCatalogue.h"
 
 #include <QSet>
@@ -196,13 +197,7 @@ void TestCatalogue::listItems()
 {
     QFETCH(QString, control);
     QFETCH(QStringList, items);
-    for (const ThemeField &field : ThemeCatalogue::fieldsInTextOrder()) {
-        if (QString::fromLatin1(field.controlName) == control) {
-            QCOMPARE(ThemeCatalogue::listItems(field), items);
-            return;
-        }
-    }
-    QFAIL("no such control");
+    QCOMPARE(ThemeCatalogue::listItems(tintwright::test::field(qPrintable(control))), items);
 }
 
 QTEST_APPLESS_MAIN(TestCatalogue)

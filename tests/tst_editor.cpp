@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Windows.h"
+#include "support/Catalogue.h"
 #include "support/Controls.h"
 #include "support/ModalAnswer.h"
 #include "support/Pixels.h"
@@ -30,20 +31,13 @@
 
 using namespace tintwright;
 using test::control;
+using test::field;
 using test::pickButtonName;
 using theme::ThemeField;
 using ui::EditorWindow;
 namespace Catalogue = theme::ThemeCatalogue;
 
 namespace {
-
-const ThemeField &field(const char *control)
-{
-    for (const ThemeField &candidate : Catalogue::fieldsInTextOrder())
-        if (qstrcmp(candidate.controlName, control) == 0)
-            return candidate;
-    qFatal("no field %s", control);
-}
 
 // The line edit that holds a control's text: the box itself, or the edit
 // line of a list.

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Windows.h"
+#include "support/Catalogue.h"
 #include "support/Controls.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
@@ -27,6 +28,8 @@
 
 using namespace tintwright;
 using test::control;
+using test::field;
+using test::position;
 using theme::ThemeField;
 using ui::ThemeSample;
 using Element = ui::ThemeSample::Element;
@@ -34,19 +37,6 @@ using ui::FontGroup;
 namespace Catalogue = theme::ThemeCatalogue;
 
 namespace {
-
-const ThemeField &field(const char *controlName)
-{
-    for (const ThemeField &candidate : Catalogue::fieldsInTextOrder())
-        if (qstrcmp(candidate.controlName, controlName) == 0)
-            return candidate;
-    qFatal("no field %s", controlName);
-}
-
-std::size_t position(const char *controlName)
-{
-    return static_cast<std::size_t>(&field(controlName) - Catalogue::fieldsInTextOrder().data());
-}
 
 // What each element of the sample shows, from the meaning of the key names:
 // the colour field whose value it is painted with.

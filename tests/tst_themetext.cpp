@@ -1,4 +1,5 @@
 #include "app/Windows.h"
+#include "support/Catalogue.h"
 #include "theme/ThemeText.h"
 #include "ui/editor/EditorWindow.h"
 
@@ -6,19 +7,11 @@
 #include <QTest>
 
 using namespace tintwright;
+using test::initialValues;
 using theme::ThemeValues;
 namespace Catalogue = theme::ThemeCatalogue;
 
 namespace {
-
-ThemeValues initialValues()
-{
-    ThemeValues values;
-    const auto fields = Catalogue::fieldsInTextOrder();
-    for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = QString::fromLatin1(fields[i].defaultText);
-    return values;
-}
 
 // A different value in every field, in text order: a colour word, a value
 // that brings its own number sign, an empty box, names with spaces, typed

@@ -1,10 +1,13 @@
 #include "io/FileEncoding.h"
+#include "support/Catalogue.h"
 #include "theme/ThemeText.h"
 #include "theme/ThemeTextReader.h"
 
 #include <QTest>
 
 using namespace tintwright;
+using test::initialValues;
+using test::position;
 using theme::ThemeReading;
 using theme::ThemeValues;
 namespace Catalogue = theme::ThemeCatalogue;
@@ -13,28 +16,10 @@ Q_DECLARE_METATYPE(theme::ThemeReading)
 
 namespace {
 
-std::size_t position(const char *control)
-{
-    const auto fields = Catalogue::fieldsInTextOrder();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        if (qstrcmp(fields[i].controlName, control) == 0)
-            return i;
-    qFatal("no field %s", control);
-}
-
 ThemeValues sameForAll(const QString &value)
 {
     ThemeValues values;
     values.fill(value);
-    return values;
-}
-
-ThemeValues initialValues()
-{
-    ThemeValues values;
-    const auto fields = Catalogue::fieldsInTextOrder();
-    for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = QString::fromLatin1(fields[i].defaultText);
     return values;
 }
 

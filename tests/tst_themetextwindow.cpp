@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/Windows.h"
 #include "platform/SystemColours.h"
+#include "support/Catalogue.h"
 #include "support/Controls.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
@@ -24,19 +25,11 @@
 using namespace tintwright;
 using test::contentOf;
 using test::control;
+using test::field;
 using test::pickButtonName;
 using ui::ThemeTextWindow;
-namespace Catalogue = theme::ThemeCatalogue;
 
 namespace {
-
-const theme::ThemeField &field(const char *control)
-{
-    for (const theme::ThemeField &candidate : Catalogue::fieldsInTextOrder())
-        if (qstrcmp(candidate.controlName, control) == 0)
-            return candidate;
-    qFatal("no field %s", control);
-}
 
 // The theme text of the editor's initial values, as the file holds it.
 QByteArray initialTheme(const char *version)
