@@ -27,6 +27,7 @@
 #include <optional>
 
 using namespace tintwright;
+using test::contentOf;
 using test::control;
 using test::pickButtonName;
 using test::writeFile;
@@ -54,12 +55,6 @@ QWidget *existingPage(const QString &page)
 PictureBox *box(QWidget *page, const QString &name)
 {
     return page ? page->findChild<PictureBox *>(name, Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Runs the deferred deletes of windows closed for good.
@@ -288,7 +283,7 @@ void TestChooser::choiceWritesShownPicture()
     QVERIFY(control<QAction>(app::existing<ui::ThemeTextWindow>(), QStringLiteral("SPP"))->isEnabled());
 
     // A Windows bitmap by content, 24 bits per pixel, whatever the name says.
-    const QByteArray bytes = readAll(folder->file(QStringLiteral("splash.gif")));
+    const QByteArray bytes = contentOf(folder->file(QStringLiteral("splash.gif")));
     QVERIFY(bytes.size() > 54);
     QCOMPARE(bytes.left(2), QByteArray("BM"));
     QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(24));
@@ -318,12 +313,12 @@ void TestChooser::sameChoiceTwiceWritesTwice()
     const QString path = folder->file(QStringLiteral("splash.gif"));
     test::ModalAnswer answers;
     QTest::mouseClick(box(showPage(QStringLiteral("P1")), QStringLiteral("Pic3")), Qt::LeftButton);
-    const QByteArray first = readAll(path);
+    const QByteArray first = contentOf(path);
     QVERIFY(!first.isEmpty());
     QVERIFY(QFile::remove(path));
 
     QTest::mouseClick(box(showPage(QStringLiteral("P1")), QStringLiteral("Pic3")), Qt::LeftButton);
-    QCOMPARE(readAll(path), first);
+    QCOMPARE(contentOf(path), first);
     QCOMPARE(answers.boxes.size(), 2);
     QCOMPARE(answers.boxes[1].text, savedText);
 }
@@ -349,7 +344,7 @@ void TestChooser::existingFileReplaced()
 
     QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{existing});
-    const QByteArray bytes = readAll(folder->file(existing));
+    const QByteArray bytes = contentOf(folder->file(existing));
     QCOMPARE(bytes.left(2), QByteArray("BM"));
     QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 2), quint32(bytes.size()));
     QCOMPARE(QImage::fromData(bytes).size(), QSize(375, 300));
@@ -470,12 +465,12 @@ void TestChooser::existingEntryRespected()
     QCOMPARE(answers.boxes.size(), 1);
     if (reason.isEmpty()) {
         QCOMPARE(answers.boxes[0].title, QStringLiteral("Saved"));
-        QCOMPARE(QImage::fromData(readAll(path)).size(), QSize(375, 300));
+        QCOMPARE(QImage::fromData(contentOf(path)).size(), QSize(375, 300));
     } else {
         QCOMPARE(answers.boxes[0].title, QStringLiteral("Error"));
         QVERIFY2(answers.boxes[0].text.contains(reason), qPrintable(answers.boxes[0].text));
         if (target.endsWith(QLatin1String("file")))
-            QCOMPARE(readAll(path), old);
+            QCOMPARE(contentOf(path), old);
     }
     if (pipe)
         QCOMPARE(pipe->written(), QByteArray());

@@ -37,6 +37,7 @@
 #endif
 
 using namespace tintwright;
+using test::contentOf;
 using test::control;
 using test::pickButtonName;
 using test::writeFile;
@@ -76,12 +77,6 @@ QString packedFolder(const QString &line)
 #else
     return line.section(QLatin1Char('|'), 0, 0);
 #endif
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 int rows(const QListView *list)
@@ -131,10 +126,13 @@ QWidget *nextTabStop(QWidget *widget)
     return next;
 }
 
-// The lines of a file, each without its line end.
+// The lines of a file, each without its line end; none while the file is
+// not there (a log that nothing has written to yet).
 QStringList lines(const QString &path)
 {
-    const QString text = QString::fromUtf8(readFile(path));
+    if (!QFile::exists(path))
+        return {};
+    const QString text = QString::fromUtf8(contentOf(path));
     return text.isEmpty() ? QStringList() : text.trimmed().split(QLatin1Char('\n'));
 }
 
@@ -585,9 +583,9 @@ void TestPackager::undecodableNames()
     QCOMPARE(written.readAll(), QByteArray("Name=Blue\r\n"));
     QCOMPARE(texts(control<QListView>(packager, QStringLiteral("File1"))),
              (QStringList{QStringLiteral("Pic\uFFFD.png"), "Theme.txt"}));
-    QVERIFY2(
-        readFile(startLog()).startsWith(QFile::encodeName(QDir(m_cwd->path()).canonicalPath()) + "/Bad\xff|"),
-        readFile(startLog()).constData());
+    QVERIFY2(contentOf(startLog())
+                 .startsWith(QFile::encodeName(QDir(m_cwd->path()).canonicalPath()) + "/Bad\xff|"),
+             contentOf(startLog()).constData());
 #endif
 }
 
@@ -884,7 +882,7 @@ void TestPackager::makeProject()
 
     const QString written = existingName.isEmpty() ? QStringLiteral("Theme.txt") : existingName;
     if (!content.isNull()) {
-        QCOMPARE(readFile(m_cwd->file(written)), content);
+        QCOMPARE(contentOf(m_cwd->file(written)), content);
         // No second file beside one in another letter case.
         QCOMPARE(QDir(m_cwd->path()).entryList({QStringLiteral("theme.txt")}, QDir::Files).size(), 1);
     } else {
@@ -1024,15 +1022,15 @@ void TestPackager::wholeFolderQuestion()
     if (packed) {
         QTRY_COMPARE(lines(startLog()).size(), 1);
         QCOMPARE(packedFolder(lines(startLog()).first()), QDir(folder).canonicalPath());
-        QCOMPARE(readFile(folder + QStringLiteral("/Theme.txt")), QByteArray("old\r\nName=Blue\r\n"));
+        QCOMPARE(contentOf(folder + QStringLiteral("/Theme.txt")), QByteArray("old\r\nName=Blue\r\n"));
     } else {
         QVERIFY(!QFile::exists(startLog()));
         if (!root)
-            QCOMPARE(readFile(folder + QStringLiteral("/Theme.txt")), QByteArray("old\r\n"));
+            QCOMPARE(contentOf(folder + QStringLiteral("/Theme.txt")), QByteArray("old\r\n"));
         else
             QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("Theme.txt"))));
     }
-    QCOMPARE(readFile(m_home->filePath(QStringLiteral("theme.txl"))), QByteArray("archive"));
+    QCOMPARE(contentOf(m_home->filePath(QStringLiteral("theme.txl"))), QByteArray("archive"));
 }
 
 void TestPackager::archiverFailure_data()
@@ -1075,7 +1073,7 @@ void TestPackager::archiverFailure()
 
     test::ModalAnswer answers;
     QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
-    QCOMPARE(readFile(m_cwd->file(QStringLiteral("Theme.txt"))), QByteArray("Name=Blue\r\n"));
+    QCOMPARE(contentOf(m_cwd->file(QStringLiteral("Theme.txt"))), QByteArray("Name=Blue\r\n"));
     QTRY_VERIFY(!packager->archiverRunning());
     QCOMPARE(answers.boxes.size(), shown.isEmpty() ? 0 : 1);
     if (shown.isEmpty())
@@ -1112,12 +1110,12 @@ void TestPackager::secondPressWhileArchiving()
     QCOMPARE(answers.boxes.first().title, QStringLiteral("Make Project"));
     QVERIFY2(answers.boxes.first().text.contains(QStringLiteral("still packing")),
              qPrintable(answers.boxes.first().text));
-    QCOMPARE(readFile(m_cwd->file(QStringLiteral("Theme.txt"))), QByteArray("Name=Blue\r\n"));
+    QCOMPARE(contentOf(m_cwd->file(QStringLiteral("Theme.txt"))), QByteArray("Name=Blue\r\n"));
 
     openGate();
     QTRY_VERIFY(!packager->archiverRunning());
     QTest::mouseClick(make, Qt::LeftButton);
-    QCOMPARE(readFile(m_cwd->file(QStringLiteral("Theme.txt"))), QByteArray("Name=Blue\r\nName=Blue\r\n"));
+    QCOMPARE(contentOf(m_cwd->file(QStringLiteral("Theme.txt"))), QByteArray("Name=Blue\r\nName=Blue\r\n"));
     QTRY_VERIFY(!packager->archiverRunning());
     QCOMPARE(lines(startLog()).size(), 2);
     QCOMPARE(answers.boxes.size(), 1);
@@ -1159,7 +1157,7 @@ void TestPackager::archiverLeftToFinishAtEnd()
     qDeleteAll(QCoreApplication::instance()->findChildren<ui::ArchiverWatch *>(Qt::FindDirectChildrenOnly));
     openGate();
     QTRY_VERIFY(QFile::exists(finished));
-    QCOMPARE(readFile(finished), QByteArray("done\n"));
+    QCOMPARE(contentOf(finished), QByteArray("done\n"));
     // Its result goes unreported.
     QCoreApplication::processEvents();
     QCOMPARE(answers.boxes.size(), 0);
@@ -1202,7 +1200,7 @@ void TestPackager::archiverLookUp()
                  qPrintable(answers.boxes.first().text));
     }
     // The project's own zip never ran.
-    QVERIFY2(!QFile::exists(wrongStarts()), readFile(wrongStarts()).constData());
+    QVERIFY2(!QFile::exists(wrongStarts()), contentOf(wrongStarts()).constData());
 }
 
 void TestPackager::realZip_data()
@@ -1281,7 +1279,7 @@ void TestPackager::realZip()
 
     test::ModalAnswer answers;
     QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
-    QCOMPARE(readFile(m_cwd->file(QStringLiteral("Theme.txt"))), QByteArray("Name=Blue\r\n"));
+    QCOMPARE(contentOf(m_cwd->file(QStringLiteral("Theme.txt"))), QByteArray("Name=Blue\r\n"));
     QTRY_VERIFY_WITH_TIMEOUT(!packager->archiverRunning(), 30000);
 
     if (!failure.isEmpty()) {
@@ -1290,7 +1288,10 @@ void TestPackager::realZip()
         for (const QString &part : failure)
             QVERIFY2(answers.boxes.first().text.contains(part), qPrintable(answers.boxes.first().text));
         // zip leaves the archive as it was.
-        QCOMPARE(readFile(archive), archiveBefore);
+        if (archiveBefore.isEmpty())
+            QVERIFY2(!QFile::exists(archive), contentOf(archive).constData());
+        else
+            QCOMPARE(contentOf(archive), archiveBefore);
         return;
     }
     QCOMPARE(answers.boxes.size(), 0);

@@ -20,6 +20,7 @@
 #include <optional>
 
 using namespace tintwright;
+using test::contentOf;
 using test::control;
 using test::pickButtonName;
 using test::writeFile;
@@ -44,12 +45,6 @@ QByteArray bitmap(const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "BMP");
     return bytes;
-}
-
-QByteArray resource(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Opens the preview the way its menu item does.
@@ -144,7 +139,7 @@ void TestSplashPreview::sizesToPicture_data()
     QTest::newRow("bitmap 373 x 301, name in other letter case")
         << "SPLASH.GIF" << bitmap(tall) << tall << qint64(0);
     QTest::newRow("GIF picture under that name")
-        << "Splash.gif" << resource(":/assets/pic1.gif") << QImage(":/assets/pic1.gif") << qint64(0);
+        << "Splash.gif" << contentOf(":/assets/pic1.gif") << QImage(":/assets/pic1.gif") << qint64(0);
     QTest::newRow("bitmap in a file of 64 MiB, the most that is read")
         << "splash.gif" << bitmap(wide) << wide << (qint64(64) << 20);
 }
