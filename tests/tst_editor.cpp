@@ -25,14 +25,12 @@
 #include <QTest>
 #include <QTimer>
 
-#if defined(Q_OS_WIN)
-#include <windows.h>
-#endif
-
 using namespace tintwright;
 using test::control;
 using test::field;
+using test::mostPainted;
 using test::pickButtonName;
+using test::systemColour;
 using theme::ThemeField;
 using ui::EditorWindow;
 namespace Catalogue = theme::ThemeCatalogue;
@@ -54,24 +52,6 @@ void pasteOver(QWidget *holder, const QString &text)
     QApplication::clipboard()->setText(text);
     lineEditOf(holder)->selectAll();
     lineEditOf(holder)->paste();
-}
-
-// The colour that covers most of a widget as it paints itself.
-QColor mostPainted(QWidget *widget)
-{
-    return test::commonestColour(widget->grab().toImage(), QRectF(widget->rect()));
-}
-
-// A system colour as the system itself gives it: GetSysColor on Windows,
-// the palette's role elsewhere.
-QColor systemColour([[maybe_unused]] int windowsIndex, [[maybe_unused]] QPalette::ColorRole role)
-{
-#if defined(Q_OS_WIN)
-    const DWORD value = GetSysColor(windowsIndex);
-    return QColor(GetRValue(value), GetGValue(value), GetBValue(value));
-#else
-    return QApplication::palette().color(QPalette::Active, role);
-#endif
 }
 
 // Counts close requests, to prove that ending the process runs none.

@@ -4,7 +4,6 @@
 // with the program's icon over the window the user was in. Runs once more at
 // 125 % scale (CMake sets QT_SCALE_FACTOR).
 #include "app/Windows.h"
-#include "platform/SystemColours.h"
 #include "support/Controls.h"
 #include "support/ModalAnswer.h"
 #include "support/Pixels.h"
@@ -210,7 +209,8 @@ void TestLook::buttonFaces_data()
     QTest::newRow("last pick button pressed") << "F"
                                               << "B_28" << QColor(Qt::black) << true;
     for (const char *name : {"Random", "RandomD", "RandomL", "SETBG"})
-        QTest::newRow(name) << "Hexform" << name << platform::activeBorderColour() << false;
+        QTest::newRow(name) << "Hexform" << name
+                            << test::systemColour(10 /* COLOR_ACTIVEBORDER */, QPalette::Window) << false;
 }
 
 void TestLook::buttonFaces()

@@ -1,12 +1,20 @@
-// Reading painted pixels back in tests.
+// Reading painted pixels back in tests, and the system colours they are
+// expected in.
 #pragma once
 
+#include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QPalette>
 #include <QRectF>
+#include <QWidget>
 
 #include <algorithm>
 #include <map>
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
 
 namespace tintwright::test {
 
@@ -23,6 +31,24 @@ inline QColor commonestColour(const QImage &image, const QRectF &area)
     const auto most = std::max_element(counts.begin(), counts.end(),
                                        [](const auto &a, const auto &b) { return a.second < b.second; });
     return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
+}
+
+// The colour that covers most of a widget as it paints itself.
+inline QColor mostPainted(QWidget *widget)
+{
+    return commonestColour(widget->grab().toImage(), QRectF(widget->rect()));
+}
+
+// A system colour as the system itself gives it, not as the program passes it
+// on: GetSysColor on Windows, the palette's role elsewhere.
+inline QColor systemColour([[maybe_unused]] int windowsIndex, [[maybe_unused]] QPalette::ColorRole role)
+{
+#if defined(Q_OS_WIN)
+    const DWORD value = GetSysColor(windowsIndex);
+    return QColor(GetRValue(value), GetGValue(value), GetBValue(value));
+#else
+    return QApplication::palette().color(QPalette::Active, role);
+#endif
 }
 
 } // namespace tintwright::test
