@@ -1,6 +1,6 @@
 #include "app/Windows.h"
-#include "platform/SystemColours.h"
 #include "support/Controls.h"
+#include "support/Pixels.h"
 #include "ui/colourfinder/ColourFinder.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/editor/EditorWindow.h"
@@ -19,7 +19,10 @@
 
 using namespace tintwright;
 using test::control;
+using test::mostPainted;
+using test::namedCount;
 using test::pickButtonName;
+using test::systemColour;
 using ui::Channel;
 using ui::ChannelSetting;
 using ui::ColourFinder;
@@ -222,21 +225,25 @@ void TestColourFinder::windowShape()
                          control<QFrame>(finder, QStringLiteral("Shape3")), "Shape3", QColor(0, 0, 255)}};
     int previousY = -1;
     for (const Row &row : rows) {
-        QCOMPARE(row.slider->objectName(), QString::fromLatin1(row.name));
+        QCOMPARE(namedCount(finder, row.name), 1);
         QCOMPARE(row.slider->orientation(), Qt::Horizontal);
         QCOMPARE(row.slider->minimum(), 0);
         QCOMPARE(row.slider->maximum(), 255);
         QCOMPARE(row.slider->singleStep(), 1);
         QCOMPARE(row.slider->pageStep(), 1);
         QCOMPARE(row.slider->value(), 0);
+        // It drives the channel of its square's colour.
+        row.slider->setValue(255);
+        QCOMPARE(control<QLineEdit>(finder, QStringLiteral("Text1"))->text(), hex(row.colour));
+        row.slider->setValue(0);
         QVERIFY(row.slider->y() > previousY);
         previousY = row.slider->y();
-        QCOMPARE(row.square->objectName(), QString::fromLatin1(row.squareName));
+        QCOMPARE(namedCount(finder, row.squareName), 1);
         QCOMPARE(row.square->y(), row.slider->y());
         QVERIFY(row.square->x() > row.slider->geometry().right());
         QCOMPARE(pixel(row.square, row.square->rect().center()), row.colour);
     }
-    QCOMPARE(control<QFrame>(finder, QStringLiteral("Picture1"))->objectName(), QStringLiteral("Picture1"));
+    QCOMPARE(namedCount(finder, "Picture1"), 1);
     QVERIFY(control<QFrame>(finder, QStringLiteral("Picture1"))->y() >
             control<QScrollBar>(finder, QStringLiteral("SBlue"))->geometry().bottom());
     QCOMPARE(preview(finder), QColor(Qt::black));
@@ -255,11 +262,11 @@ void TestColourFinder::windowShape()
         {control<ui::CommandButton>(finder, QStringLiteral("SETBG")), "SETBG", "Set As Background Color",
          true}};
     for (const Button &each : buttons) {
-        QCOMPARE(each.button->objectName(), QString::fromLatin1(each.name));
+        QCOMPARE(namedCount(finder, each.name), 1);
         QCOMPARE(each.button->text(), QString::fromLatin1(each.text));
         QVERIFY(!each.button->isDefault() && !each.button->autoDefault());
         if (each.graphical)
-            QCOMPARE(each.button->palette().color(QPalette::Button), platform::activeBorderColour());
+            QCOMPARE(mostPainted(each.button), systemColour(10 /* COLOR_ACTIVEBORDER */, QPalette::Window));
         QVERIFY(finder->rect().contains(each.button->geometry()));
     }
     // "Okay" in the top-right corner; the other four stacked below it, the
@@ -277,9 +284,11 @@ void TestColourFinder::windowShape()
     QVERIFY(control<QPushButton>(finder, QStringLiteral("SETBG"))->width() >
             control<QPushButton>(finder, QStringLiteral("Random"))->width());
 
-    QCOMPARE(control<QLabel>(finder, QStringLiteral("Label1"))->objectName(), QStringLiteral("Label1"));
+    // The label names the hex text, for screen readers too.
+    QCOMPARE(control<QLabel>(finder, QStringLiteral("Label1"))->buddy(),
+             control<QLineEdit>(finder, QStringLiteral("Text1")));
     QCOMPARE(control<QLabel>(finder, QStringLiteral("Label1"))->text(), QStringLiteral("Hex #"));
-    QCOMPARE(control<QLineEdit>(finder, QStringLiteral("Text1"))->objectName(), QStringLiteral("Text1"));
+    QCOMPARE(namedCount(finder, "Text1"), 1);
     QCOMPARE(control<QLineEdit>(finder, QStringLiteral("Text1"))->text(), QStringLiteral("000000"));
     QVERIFY(!control<QLineEdit>(finder, QStringLiteral("Text1"))->isReadOnly());
     // The bottom row: "Hex #" and the text below the preview, left of the

@@ -1,9 +1,9 @@
 #include "app/App.h"
 #include "app/Windows.h"
-#include "platform/SystemColours.h"
 #include "support/Catalogue.h"
 #include "support/Controls.h"
 #include "support/ModalAnswer.h"
+#include "support/Pixels.h"
 #include "support/TestFolder.h"
 #include "ui/colourfinder/ColourFinder.h"
 #include "ui/common/WindowStyle.h"
@@ -26,7 +26,10 @@ using namespace tintwright;
 using test::contentOf;
 using test::control;
 using test::field;
+using test::mostPainted;
+using test::namedCount;
 using test::pickButtonName;
+using test::systemColour;
 using ui::ThemeTextWindow;
 
 namespace {
@@ -147,23 +150,26 @@ void TestThemeTextWindow::windowShape()
     QVERIFY(compile->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(compile->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(compile->windowIcon().cacheKey(), ui::programIcon().cacheKey());
-    QCOMPARE(compile->centralWidget()->palette().color(QPalette::Window), platform::activeBorderColour());
+    const QColor activeBorder = systemColour(10 /* COLOR_ACTIVEBORDER */, QPalette::Window);
+    QCOMPARE(mostPainted(compile->centralWidget()), activeBorder);
 
-    QCOMPARE(control<QLabel>(compile, QStringLiteral("TNHL"))->objectName(), QStringLiteral("TNHL"));
+    QCOMPARE(namedCount(compile, QStringLiteral("TNHL")), 1);
     QCOMPARE(control<QLabel>(compile, QStringLiteral("TNHL"))->text(), QStringLiteral("Theme.txt"));
     QCOMPARE(control<QLabel>(compile, QStringLiteral("TNHL"))->geometry(), QRect(168, 8, 57, 17));
-    QCOMPARE(control<QLabel>(compile, QStringLiteral("TNHL"))->palette().color(QPalette::Window),
-             platform::activeBorderColour());
+    // The label's ground as the window shows it, not as its palette says.
+    const QLabel *fileName = control<QLabel>(compile, QStringLiteral("TNHL"));
+    QCOMPARE(test::commonestColour(fileName->parentWidget()->grab().toImage(), fileName->geometry()),
+             activeBorder);
     QVERIFY(control<QLabel>(compile, QStringLiteral("TNHL"))->isVisible());
     QCOMPARE(control<QLabel>(compile, QStringLiteral("TNHL"))->focusPolicy(), Qt::NoFocus);
 
-    QCOMPARE(control<QPushButton>(compile, QStringLiteral("Go"))->objectName(), QStringLiteral("Go"));
+    QCOMPARE(namedCount(compile, QStringLiteral("Go")), 1);
     QCOMPARE(control<QPushButton>(compile, QStringLiteral("Go"))->text(), QStringLiteral("Compile."));
     QCOMPARE(control<QPushButton>(compile, QStringLiteral("Go"))->geometry(), QRect(384, 8, 57, 17));
     QVERIFY(control<QPushButton>(compile, QStringLiteral("Go"))->isVisible());
     QVERIFY(control<QPushButton>(compile, QStringLiteral("Go"))->isEnabled());
 
-    QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->objectName(), QStringLiteral("C"));
+    QCOMPARE(namedCount(compile, QStringLiteral("C")), 1);
     QVERIFY(!control<QPlainTextEdit>(compile, QStringLiteral("C"))->isVisible());
     QVERIFY(control<QPlainTextEdit>(compile, QStringLiteral("C"))->toPlainText().isEmpty());
     QCOMPARE(control<QPlainTextEdit>(compile, QStringLiteral("C"))->geometry(), QRect(7, 32, 433, 409));
@@ -196,7 +202,7 @@ void TestThemeTextWindow::windowShape()
         {control<QAction>(compile, QStringLiteral("exit")), "exit", "Exit", true},
         {control<QAction>(compile, QStringLiteral("TPV")), "TPV", "Theme &Preview", true}};
     for (const Item &item : items) {
-        QCOMPARE(item.action->objectName(), QString::fromLatin1(item.name));
+        QCOMPARE(namedCount(compile, QString::fromLatin1(item.name)), 1);
         QCOMPARE(item.action->text(), QString::fromLatin1(item.text));
         QCOMPARE(item.action->isEnabled(), item.enabled);
         QVERIFY(item.action->shortcut().isEmpty());

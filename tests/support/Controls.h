@@ -21,6 +21,13 @@ template <class T = QWidget> T *control(const QObject *window, const QString &na
     return found;
 }
 
+// How many of the window's objects carry the name: one, or a look-up by name
+// may find another object than the one a test or a screen reader means.
+inline qsizetype namedCount(const QObject *window, const QString &name)
+{
+    return window->findChildren<QObject *>(name).size();
+}
+
 // The pick button of a colour index in the editor.
 inline QString pickButtonName(int index)
 {
