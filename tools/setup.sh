@@ -62,14 +62,26 @@ wait_for_apt() {
     done
 }
 
-# build_project DIR BUILD_TYPE [cmake arguments...] [-- build arguments...]
+# build_project PRESET [cmake arguments...] [-- build arguments...]
+# Configures with a preset of CMakePresets.json (debug: build/, asan:
+# build-asan/, release: build-release/, bench: build-bench/), so that the
+# scripts and an IDE share one description of each build, and builds it. A
+# "-B DIR" among the cmake arguments builds in DIR instead.
 build_project() {
-    local dir=$1 type=$2
-    shift 2
+    local preset=$1 dir=""
+    shift
     local configure=() build=()
-    while [ $# -gt 0 ] && [ "$1" != "--" ]; do configure+=("$1"); shift; done
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        [ "$1" = -B ] && [ $# -gt 1 ] && dir=$2
+        configure+=("$1")
+        shift
+    done
     [ $# -gt 0 ] && shift
     build=("$@")
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${configure[@]}" >/dev/null
-    cmake --build "$dir" "${build[@]}"
+    cmake --preset "$preset" "${configure[@]}" >/dev/null
+    if [ -n "$dir" ]; then
+        cmake --build "$dir" "${build[@]}"
+    else
+        cmake --build --preset "$preset" "${build[@]}"
+    fi
 }
