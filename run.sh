@@ -6,7 +6,7 @@ source tools/setup.sh
 
 ensure_packages "${TINTWRIGHT_PACKAGES[@]}"
 # The same build folder and type as ./test.sh, so neither rebuilds the other.
-build_project build Debug -- --target tintwright
+build_project debug -- --target tintwright
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec ./build/src/tintwright

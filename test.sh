@@ -17,12 +17,11 @@ elif ! ensure_packages "${TINTWRIGHT_WINE_PACKAGES[@]}"; then
 fi
 
 echo "== Build and tests"
-build_project build Debug
+build_project debug
 ctest --test-dir build --output-on-failure -j2
 
 echo "== The same tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-build_project build-asan Debug \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
+build_project asan
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1" \
 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
 LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \

@@ -6,7 +6,7 @@
 // up for more than about 100 ms at once.
 //
 // Usage: bench_packager [--folder=PATH] [benchmark flags]. PATH is a folder
-// that holds the subfolders, made once and kept (bench/packager.sh keeps one
+// that holds the subfolders, made once and kept (bench/run.sh packager keeps one
 // in build-bench/); without it a temporary one is made and removed, which
 // takes minutes on slow disks.
 

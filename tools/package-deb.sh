@@ -15,8 +15,9 @@ dir=${1:-build-release}
 # Debian's own hardening flags (fortified functions, stack protector, full
 # RELRO), without -g: the package's binary is stripped anyway.
 flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g dpkg-buildflags --get "$1"; }
-# Only the program and its installed files: the tests are built elsewhere.
-build_project "$dir" Release -DBUILD_TESTING=OFF \
+# The release preset: only the program and its installed files, as the tests
+# are built elsewhere.
+build_project release -B "$dir" \
     -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >&2
 rm -f "$dir"/package/*.deb

@@ -14,6 +14,9 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
+# For wait_for_apt; sourcing it only defines functions and lists.
+# shellcheck source=tools/setup.sh
+source "$here/tools/setup.sh"
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tintwright
 target=x86_64-w64-mingw32
 
@@ -106,17 +109,6 @@ for tool in $target-g++-posix $target-gcc-posix cmake ninja dpkg-source; do
     command -v "$tool" >/dev/null || die "$tool is missing (packages g++-mingw-w64-x86-64, cmake, ninja-build, dpkg-dev)"
 done
 
-# apt waits for another apt or dpkg instead of failing on its lock.
-wait_for_apt() {
-    local waited=0
-    while pgrep -x apt-get >/dev/null || pgrep -x apt >/dev/null || pgrep -x dpkg >/dev/null; do
-        [ $waited -eq 0 ] && say "waiting for another apt or dpkg to finish"
-        sleep 5
-        waited=$((waited + 5))
-        [ $waited -lt 1800 ] || die "apt stayed busy for 30 minutes"
-    done
-}
-
 # A deb-src entry for the Debian archives apt already uses, in its own file.
 ensure_deb_src() {
     if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
@@ -126,7 +118,7 @@ ensure_deb_src() {
     local file list=/etc/apt/sources.list.d/tintwright-deb-src
     local stanzas="" lines=""
     for file in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$file" ] && grep -q '^URIs:.*debian' "$file" || continue
+        if [ ! -f "$file" ] || ! grep -q '^URIs:.*debian' "$file"; then continue; fi
         stanzas+=$(sed 's/^Types:.*/Types: deb-src/' "$file")$'\n\n'
     done
     for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
@@ -143,7 +135,7 @@ ensure_deb_src() {
         die "found no Debian archive among apt's sources to take a deb-src entry from"
     fi
     say "added a deb-src entry in $list"
-    wait_for_apt
+    wait_for_apt || die "apt stayed busy; try again later"
     # Refreshes the new entry's lists only.
     apt-get update -qq -o Dir::Etc::sourcelist="$list" -o Dir::Etc::sourceparts=- \
         -o APT::Get::List-Cleanup=0 >&2
@@ -157,7 +149,7 @@ if [ ! -f "$source_dir/.complete" ]; then
     say "fetching the source of qt6-base $host_version"
     rm -rf "$source_dir" "$source_dir.tmp"
     mkdir -p "$source_dir.tmp"
-    wait_for_apt
+    wait_for_apt || die "apt stayed busy; try again later"
     (cd "$source_dir.tmp" && apt-get source -qq "qt6-base=$host_version" >&2) ||
         die "apt-get source qt6-base=$host_version failed"
     extracted=$(find "$source_dir.tmp" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
@@ -172,8 +164,9 @@ patch_source "$source_dir"
 say "configuring Qt $version for $target in $build_dir"
 rm -rf "$prefix"
 mkdir -p "$build_dir"
-[ -f "$build_dir/fingerprint" ] && [ "$(cat "$build_dir/fingerprint")" = "$fingerprint" ] ||
-    { rm -rf "$build_dir" && mkdir -p "$build_dir"; }
+if [ ! -f "$build_dir/fingerprint" ] || [ "$(cat "$build_dir/fingerprint")" != "$fingerprint" ]; then
+    rm -rf "$build_dir" && mkdir -p "$build_dir"
+fi
 echo "$fingerprint" >"$build_dir/fingerprint"
 cmake -S "$source_dir" -B "$build_dir" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64.cmake" \

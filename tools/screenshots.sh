@@ -24,7 +24,7 @@ if [ "${1:-}" = --inner ]; then
     kill "$wm"
     exit "$status"
 fi
-cmake -S . -B build -G Ninja >/dev/null
+cmake --preset debug >/dev/null
 cmake --build build --target screenshots themepreview >/dev/null
 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inner "$folder"
 QT_QPA_PLATFORM=offscreen ./build/tools/themepreview "$folder"

@@ -1,5 +1,6 @@
-# Shared by run.sh and test.sh: installs the Debian packages the build needs
-# and builds the project. Source it; do not run it.
+# Shared by run.sh, test.sh, the benchmarks and the tools: installs the Debian
+# packages the build needs and builds the project. Source it; do not run it.
+# shellcheck shell=bash disable=SC2034  # the lists are for those who source it
 
 # Packages for building, testing and the virtual X server.
 TINTWRIGHT_PACKAGES=(
@@ -35,22 +36,25 @@ ensure_packages() {
     # it is retried.
     local attempt
     for attempt in 1 2 3 4 5; do
-        wait_for_apt
+        wait_for_apt || return 1
         DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 update -qq && break
         [ "$attempt" -eq 5 ] && return 1
         sleep 10
     done
-    wait_for_apt
+    wait_for_apt || return 1
     DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 \
         install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Waits while another apt, aptitude or dpkg runs, so that ours does not fail
+# on its lock, and fails after 30 minutes. Says so on stderr: tools/qt-mingw.sh
+# keeps stdout for its install folder.
 wait_for_apt() {
     local waited=0
     while pgrep -x 'apt|apt-get|aptitude|dpkg' >/dev/null; do
-        [ "$waited" -eq 0 ] && echo "Waiting for another apt or dpkg to finish..."
-        if [ "$waited" -ge 1200 ]; then
-            echo "apt or dpkg is still running after 20 minutes" >&2
+        [ "$waited" -eq 0 ] && echo "Waiting for another apt or dpkg to finish..." >&2
+        if [ "$waited" -ge 1800 ]; then
+            echo "apt or dpkg is still running after 30 minutes" >&2
             return 1
         fi
         sleep 5
@@ -58,14 +62,26 @@ wait_for_apt() {
     done
 }
 
-# build_project DIR BUILD_TYPE [cmake arguments...] [-- build arguments...]
+# build_project PRESET [cmake arguments...] [-- build arguments...]
+# Configures with a preset of CMakePresets.json (debug: build/, asan:
+# build-asan/, release: build-release/, bench: build-bench/), so that the
+# scripts and an IDE share one description of each build, and builds it. A
+# "-B DIR" among the cmake arguments builds in DIR instead.
 build_project() {
-    local dir=$1 type=$2
-    shift 2
+    local preset=$1 dir=""
+    shift
     local configure=() build=()
-    while [ $# -gt 0 ] && [ "$1" != "--" ]; do configure+=("$1"); shift; done
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        [ "$1" = -B ] && [ $# -gt 1 ] && dir=$2
+        configure+=("$1")
+        shift
+    done
     [ $# -gt 0 ] && shift
     build=("$@")
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${configure[@]}" >/dev/null
-    cmake --build "$dir" "${build[@]}"
+    cmake --preset "$preset" "${configure[@]}" >/dev/null
+    if [ -n "$dir" ]; then
+        cmake --build "$dir" "${build[@]}"
+    else
+        cmake --build --preset "$preset" "${build[@]}"
+    fi
 }

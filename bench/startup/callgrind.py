@@ -92,7 +92,7 @@ def main():
 
     print("Instructions (callgrind, offscreen)")
     print(f"{'':46s} {'bare':>10s} {'editor':>10s} {'difference':>10s}")
-    row("whole run, as bench/startup.sh times it", sum(c for _, c in bare_parts),
+    row("whole run, as bench/run.sh startup times it", sum(c for _, c in bare_parts),
         sum(c for _, c in editor_parts))
     row("up to the first paint", bare_parts[0][1], editor_parts[0][1])
     for label, function, indent in BREAKDOWN:

@@ -1,6 +1,6 @@
 // Starts the program as main() does and ends after the editor's first paint.
 // With --all it then opens every other window once before it ends. Under
-// callgrind (bench/callgrind.sh) it dumps the counts after each part.
+// callgrind (bench/run.sh callgrind) it dumps the counts after each part.
 #include "FirstPaint.h"
 #include "app/App.h"
 #include "app/Windows.h"

@@ -6,28 +6,13 @@
 # running, and leave splash.gif, Theme.txt and their folder exactly as they
 # were. Exit 77 means the tools are missing (skipped).
 set -u
-here=$(cd "$(dirname "$0")" && pwd)
-for tool in xvfb-run xdotool /usr/bin/python3 cmp; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-/usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "skipped: python3-xlib is not installed"; exit 77; }
+# shellcheck source=tests/smoke/common.sh
+source "$(dirname "$0")/common.sh"
+need_tools skip cmp
+on_virtual_x "-screen 0 1024x768x24" "$@"
+program=$1
 
-if [ "${1:-}" != "--inner" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inner "$1"
-fi
-program=$2
-x() { /usr/bin/python3 "$here/xclient.py" "$@"; }
-pid=""
-fail() {
-    echo "FAIL: $*"
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    exit 1
-}
-# shellcheck source=quit.sh
-source "$here/quit.sh"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work_folder
 folder="$work/current"
 mkdir "$folder" "$work/home"
 # Both files exist and are smaller than the limit, so that each write starts
@@ -65,7 +50,7 @@ expect_error() {
     xdotool windowfocus --sync "$box" 2>/dev/null || true
     xdotool key Return
     for _ in $(seq 1 50); do
-        [ -z "$(x titles | grep -x Error)" ] && break
+        x titles | grep -qx Error || break
         sleep 0.1
     done
     alive "$1"

@@ -6,32 +6,20 @@
 # archiver to finish. As root the program runs as the user nobody, so that a
 # fault cannot write into the root folder. Exit 77: tools missing (skipped).
 set -u
-here=$(cd "$(dirname "$0")" && pwd)
-for tool in xvfb-run xdotool /usr/bin/python3; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-/usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "skipped: python3-xlib is not installed"; exit 77; }
+# shellcheck source=tests/smoke/common.sh
+source "$(dirname "$0")/common.sh"
+need_tools skip
 if [ "$(id -u)" -eq 0 ] && ! command -v setpriv >/dev/null; then
     echo "skipped: running as root needs setpriv to run the program as nobody"
     exit 77
 fi
+# -ac: the program may run as another user than the X server.
+on_virtual_x "-ac -screen 0 1024x768x24" "$@"
+program=$(realpath "$1")
 
-if [ "${1:-}" != "--inner" ]; then
-    # -ac: the program may run as another user than the X server.
-    exec xvfb-run -a -s "-ac -screen 0 1024x768x24" "$0" --inner "$1"
-fi
-program=$(realpath "$2")
-x() { /usr/bin/python3 "$here/xclient.py" "$@"; }
-
-work=$(mktemp -d)
-pid=""
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    touch "$work/out/gate" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+make_work_folder
+# Lets a waiting archiver stand-in finish rather than outlive the test.
+before_cleanup() { touch "$work/out/gate" 2>/dev/null; }
 
 # The home folder, the output folder and a stand-in archiver that logs its
 # start, waits for the gate and then writes that it has finished.
@@ -68,7 +56,7 @@ unset QT_QPA_PLATFORM XDG_RUNTIME_DIR
 "${run[@]}" env HOME="$work/home" PATH="$work/bin:/usr/bin:/bin" "$program" &
 pid=$!
 editor=$(x wait "Tintwright." 30) || fail "no editor window"
-cd / && rmdir "$work/start" || fail "cannot remove the start folder"
+if ! cd / || ! rmdir "$work/start"; then fail "cannot remove the start folder"; fi
 
 # File > Compile Into Text brings up the theme text window and the packager.
 # The keys reach the menu that the click opens: X delivers them in order.

@@ -8,27 +8,16 @@
 # search path: the program's folder must hold all it needs, as the release
 # folder does.
 set -u
+# shellcheck source=tests/smoke/common.sh
+source "$(dirname "$0")/common.sh"
+# Called by the Windows stage, which must not pass by skipping.
+need_tools fail
+on_virtual_x "-screen 0 1280x1024x24" "$@"
 program=$1
 screenshot=${2:-}
-here=$(cd "$(dirname "$0")" && pwd)
-for tool in xvfb-run xdotool /usr/bin/python3; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
 
-if [ "${3:-}" != "--inner" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$screenshot" --inner
-fi
-x() { /usr/bin/python3 "$here/xclient.py" "$@"; }
-fail() {
-    echo "FAIL: $*"
-    kill "$pid" 2>/dev/null
-    exit 1
-}
-# shellcheck source=quit.sh
-source "$here/quit.sh"
-
-# shellcheck source=../wine/wine.sh
-source "$here/../wine/wine.sh"
+# shellcheck source=tests/wine/wine.sh
+source "$smoke_dir/../wine/wine.sh"
 unset QT_QPA_PLATFORM QT_PLUGIN_PATH WINEPATH
 "$wine" "$program" &
 pid=$!
@@ -37,7 +26,7 @@ window=$(x wait "Tintwright." 60) || fail "no window titled 'Tintwright.' within
 read -r width height < <(x size "$window")
 echo "editor window under Wine: ${width} x ${height}"
 [ "$width" -eq 600 ] || fail "width $width, expected 600"
-[ "$height" -gt 642 ] && [ "$height" -le 700 ] || fail "height $height, expected 642 plus a menu bar"
+if [ "$height" -le 642 ] || [ "$height" -gt 700 ]; then fail "height $height, expected 642 plus a menu bar"; fi
 if [ -n "$screenshot" ]; then
     sleep 1
     import -window "$window" "$screenshot" || fail "no screenshot"

@@ -1,11 +1,9 @@
 // Images as the build prepares them from the pictures in assets/: the pixels
 // of a 32-bit QImage behind a small header of width, height and format. Kept
 // uncompressed in the resources, an image is shown straight from the
-// program's memory, with no decoding and no copy. Decoding the GIFs was most
-// of what opening the first chooser page cost, and reading the window icon's
-// PNG, through Qt's search for image plugins, 2.5 M instructions of the
-// editor's start-up. Header only, so that the build tool that writes the
-// images uses the same layout.
+// program's memory, with no decoding and no copy, which spares the chooser
+// pages and the start-up the decoding (measured in bench/README.md). Header
+// only, so that the build tool that writes the images uses the same layout.
 #pragma once
 
 #include <QByteArray>

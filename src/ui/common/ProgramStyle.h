@@ -1,11 +1,11 @@
 // The application's style: the platform's own, drawing the same pixels, with
-// two savings for the editor's start-up. It draws the frames of text boxes
-// and editable lists once per size and colours instead of once per control:
-// the editor shows 35 framed text boxes and 12 lists in a handful of sizes,
-// and their anti-aliased rounded frames were a third of its first paint. And
-// it reads the icon of a menu bar's extension button, shown only when the
-// menus do not fit, when it is first shown rather than when every menu bar is
-// made, which spared the start-up Qt's search for image plugins.
+// two savings for the editor's start-up (measured in bench/README.md). It
+// draws the frames of text boxes and editable lists once per size and colours
+// instead of once per control, as the editor shows dozens of them in a
+// handful of sizes. And it makes the icon of a menu bar's extension button,
+// shown only when the menus do not fit, when it is first shown rather than
+// with every menu bar, which keeps Qt's search for image plugins out of the
+// start-up.
 #pragma once
 
 #include <QProxyStyle>

@@ -8,10 +8,10 @@ namespace tintwright::ui {
 namespace {
 
 // Qt's word wrapping measures a run of characters without a break to its end
-// for every line it breaks off that run, so a run of n characters costs about
-// n * n / (characters per line): a pasted 1,000,000-character line took a
-// minute. Wrapping anywhere costs n. No word of a theme text comes near this
-// length, so ordinary text keeps its word wrapping.
+// for every line it breaks off that run, so its cost grows with the square of
+// the run's length, and wrapping anywhere only with the length (measured in
+// bench/README.md). No word of a theme text comes near this length, so
+// ordinary text keeps its word wrapping.
 constexpr qsizetype longestWordWrapped = 256;
 
 bool holdsLongRun(QStringView text)

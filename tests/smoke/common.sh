@@ -1,0 +1,82 @@
+# Shared by the smoke tests, which drive the real program on a virtual X
+# server. Source it first; it defines:
+#   need_tools skip|fail TOOL... the X tools and TOOL..., or exit: 77 (the
+#                                test is skipped), or 1 where a skip would
+#                                hide a broken stage
+#   on_virtual_x OPTIONS ARGS... run this script again under xvfb-run with the
+#                                server OPTIONS and the same ARGS, unless it
+#                                already runs there
+#   x ...                        the X client, tests/smoke/xclient.py
+#   fail MESSAGE                 say FAIL, stop the program ($pid) and exit 1
+#   make_work_folder             a temporary folder in $work, removed at exit
+#                                along with the program; a script's own
+#                                before_cleanup runs first if it defines one
+#   quit_with_yes WINDOW [SECONDS]  close the program as a user would
+# shellcheck shell=bash
+
+smoke_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+pid=""
+
+need_tools() {
+    local word=skipped status=77 tool
+    if [ "$1" = fail ]; then
+        word=FAIL
+        status=1
+    fi
+    shift
+    for tool in xvfb-run xdotool /usr/bin/python3 "$@"; do
+        command -v "$tool" >/dev/null || { echo "$word: $tool is not installed"; exit "$status"; }
+    done
+    /usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "$word: python3-xlib is not installed"; exit "$status"; }
+}
+
+# The marker is an environment variable rather than an argument, so that
+# every script keeps its own arguments, empty ones included.
+on_virtual_x() {
+    local options=$1
+    shift
+    if [ -z "${TINTWRIGHT_SMOKE_ON_X:-}" ]; then
+        TINTWRIGHT_SMOKE_ON_X=1 exec xvfb-run -a -s "$options" "$0" "$@"
+    fi
+    unset TINTWRIGHT_SMOKE_ON_X
+}
+
+x() { /usr/bin/python3 "$smoke_dir/xclient.py" "$@"; }
+
+fail() {
+    echo "FAIL: $*"
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
+
+make_work_folder() {
+    work=$(mktemp -d)
+    trap smoke_cleanup EXIT
+}
+
+smoke_cleanup() {
+    if declare -F before_cleanup >/dev/null; then before_cleanup; fi
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+
+# Asks WINDOW to close as the window manager would, answers Yes to the quit
+# question by keyboard (Yes is the default button) and checks that the
+# process then ends with status 0. Each step may take SECONDS (default 15).
+quit_with_yes() {
+    local seconds=${2:-15}
+    x close "$1"
+    local box status
+    box=$(x wait "Exit?" "$seconds") || fail "no quit question after the close request"
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key Return
+    for _ in $(seq 1 $((seconds * 10))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the process did not end after Yes"
+    wait "$pid"
+    status=$?
+    pid=""
+    [ "$status" -eq 0 ] || fail "exit status $status"
+}
