@@ -2,10 +2,10 @@
 #include "io/FileNames.h"
 #include "io/PictureWriter.h"
 #include "io/TextAppend.h"
-#include "io/TextFileSaver.h"
 #include "support/Controls.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
+#include "ui/common/TextFileSaver.h"
 #include "ui/startup/SplashPreview.h"
 
 #include <QBuffer>
@@ -152,7 +152,7 @@ void TestFileNames::everyReaderAndWriterAgrees()
 
     test::ModalAnswer answers;
     if (user == QLatin1String("Create Theme")) {
-        QVERIFY(io::saveTextFile(QStringLiteral("new"), QStringLiteral("Theme.txt")));
+        QVERIFY(ui::saveTextFile(QStringLiteral("new"), QStringLiteral("Theme.txt")));
     } else if (user == QLatin1String("Make Project")) {
         // The packager names the file inside the folder the user opened.
         QVERIFY(!io::appendTextLine(folder.path() + QStringLiteral("/Theme.txt"), QStringLiteral("new")));

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/Windows.h"
 #include "io/FileEncoding.h"
+#include "support/Catalogue.h"
 #include "support/Controls.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,21 +30,13 @@
 
 using namespace tintwright;
 using test::control;
+using test::position;
 using theme::ThemeField;
 using theme::ThemeValues;
 using ui::EditorWindow;
 namespace Catalogue = theme::ThemeCatalogue;
 
 namespace {
-
-std::size_t position(const char *control)
-{
-    const auto fields = Catalogue::fieldsInTextOrder();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        if (qstrcmp(fields[i].controlName, control) == 0)
-            return i;
-    qFatal("no field %s", control);
-}
 
 // A value of its own in every field, a character beyond ASCII among them.
 ThemeValues fileValues()
@@ -154,6 +148,22 @@ void dropFile(QWidget *target, const QString &path)
     QVERIFY(drop.isAccepted());
 }
 
+// Checks that `box` asks before an opened file replaces changed values.
+// Use with QVERIFY: it returns false after a failed comparison.
+bool isReplaceQuestion(const test::SeenBox &box, const QString &fileName)
+{
+    [&] {
+        QCOMPARE(box.title, QStringLiteral("Open Theme"));
+        QCOMPARE(
+            box.text,
+            QStringLiteral("Your changes to the theme will be replaced by \"%1\". Open it?").arg(fileName));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.defaultButton, QMessageBox::No);
+    }();
+    return !QTest::currentTestFailed();
+}
+
 } // namespace
 
 class TestOpenTheme : public QObject
@@ -175,6 +185,8 @@ private Q_SLOTS:
     void failuresChangeNothing_data();
     void failuresChangeNothing();
     void compiledTextLeftAlone();
+    void askBeforeReplacingChanges_data();
+    void askBeforeReplacingChanges();
 
 private:
     std::unique_ptr<test::TestFolder> folder;
@@ -320,15 +332,18 @@ void TestOpenTheme::missingKeysKeepTheirValues()
     EditorWindow *editor = app::show<EditorWindow>();
     fillAll(editor, QStringLiteral("kept"));
 
-    test::ModalAnswer answers;
+    // Yes to the question before the changed values are replaced; the report
+    // has only OK.
+    test::ModalAnswer answers(QMessageBox::Yes);
     editor->openTheme(QStringLiteral("Theme.txt"));
 
     ThemeValues expected = fileValues();
     for (int index = 18; index < Catalogue::colourCount; ++index)
         expected[std::size_t(index)] = QStringLiteral("kept");
     compareFields(editor, expected);
-    QCOMPARE(answers.boxes.size(), 1);
-    QCOMPARE(answers.boxes[0].text,
+    QCOMPARE(answers.boxes.size(), 2);
+    QVERIFY(isReplaceQuestion(answers.boxes[0], QStringLiteral("Theme.txt")));
+    QCOMPARE(answers.boxes[1].text,
              QStringLiteral("Read 36 of the 47 values from \"Theme.txt\".\n\n"
                             "The file holds 2 themes; the last one, from line 71 on, was read.\n\n"
                             "Not in the theme, so left as they were: Table Header Background Color, "
@@ -448,6 +463,79 @@ void TestOpenTheme::compiledTextLeftAlone()
         if (window->isVisible())
             shownAfter << window;
     QCOMPARE(shownAfter, shown);
+}
+
+void TestOpenTheme::askBeforeReplacingChanges_data()
+{
+    // Before the file is opened: nothing, or what was typed. "open" opens
+    // first.txt first, and counts as what the values are compared with.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+
+    const auto Yes = QMessageBox::Yes;
+    const auto No = QMessageBox::No;
+    QTest::newRow("nothing changed") << QStringList() << false << false << Yes;
+    QTest::newRow("a colour typed, Yes") << QStringList{"PC1=123456"} << false << true << Yes;
+    QTest::newRow("a colour typed, No") << QStringList{"PC1=123456"} << false << true << No;
+    QTest::newRow("a size typed, dropped, No") << QStringList{"UTFSize=12"} << true << true << No;
+    QTest::newRow("typed and typed back")
+        << QStringList{"WTFN=Times", "WTFN=georgia"} << false << false << Yes;
+    QTest::newRow("opened before") << QStringList{"open"} << false << false << Yes;
+    QTest::newRow("changed after an open") << QStringList{"open", "SC2=ABCDEF"} << true << true << Yes;
+    QTest::newRow("after an open, typed back")
+        << QStringList{"open", "SC2=ABCDEF", "SC2=file 4"} << false << false << Yes;
+}
+
+void TestOpenTheme::askBeforeReplacingChanges()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, dropped);
+    QFETCH(bool, asked);
+    QFETCH(QMessageBox::StandardButton, answer);
+
+    QVERIFY(writeFile(QStringLiteral("first.txt"), savedBytes(fileValues())));
+    QVERIFY(writeFile(QStringLiteral("second.txt"), savedBytes(sameForAll(QStringLiteral("second")))));
+    EditorWindow *editor = app::show<EditorWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    {
+        test::ModalAnswer opening;
+        for (const QString &step : std::as_const(before)) {
+            if (step == QLatin1String("open")) {
+                editor->openTheme(QStringLiteral("first.txt"));
+                continue;
+            }
+            // Typed into the control, as the user does.
+            const QString name = step.section(u'=', 0, 0);
+            QWidget *widget = control(editor, name);
+            QLineEdit *box = qobject_cast<QLineEdit *>(widget);
+            if (!box)
+                box = static_cast<QComboBox *>(widget)->lineEdit();
+            box->selectAll();
+            QTest::keyClicks(box, step.section(u'=', 1));
+        }
+        QCOMPARE(opening.boxes.size(), before.count(QStringLiteral("open")));
+    }
+    const ThemeValues shownBefore = editor->themeValues();
+
+    test::ModalAnswer answers(answer);
+    if (dropped) {
+        dropFile(control(editor, QStringLiteral("PC1")),
+                 QFileInfo(QStringLiteral("second.txt")).absoluteFilePath());
+        // The file opens once the drop has returned, questions and all.
+        QTRY_VERIFY(!answers.boxes.isEmpty());
+    } else {
+        editor->openTheme(QStringLiteral("second.txt"));
+    }
+
+    const bool opened = !asked || answer == QMessageBox::Yes;
+    QCOMPARE(answers.boxes.size(), (asked ? 1 : 0) + (opened ? 1 : 0));
+    if (asked)
+        QVERIFY(isReplaceQuestion(answers.boxes[0], QStringLiteral("second.txt")));
+    if (opened)
+        QVERIFY(answers.boxes.back().text.startsWith(QStringLiteral("Read all 47 values")));
+    compareFields(editor, opened ? sameForAll(QStringLiteral("second")) : shownBefore);
 }
 
 QTEST_MAIN(TestOpenTheme)

@@ -6,6 +6,7 @@
 #include "support/FileFaults.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
+#include "ui/common/TextFileSaver.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,7 +94,7 @@ void TestSaveTextFile::appends()
         writeFile(folder.file(existingName), existing);
 
     test::ModalAnswer answers;
-    QVERIFY(io::saveTextFile(text, QStringLiteral("Theme.txt")));
+    QVERIFY(ui::saveTextFile(text, QStringLiteral("Theme.txt")));
     QCOMPARE(answers.boxes.size(), 0);
     QCOMPARE(entries(folder.path()), QStringList{expectedName});
     QCOMPARE(contentOf(folder.file(expectedName)), expected);
@@ -143,7 +144,7 @@ void TestSaveTextFile::codePage()
         writeFile(path, existing);
 
     test::ModalAnswer answers;
-    QCOMPARE(io::saveTextFile(text, QStringLiteral("Theme.txt")), error.isEmpty());
+    QCOMPARE(ui::saveTextFile(text, QStringLiteral("Theme.txt")), error.isEmpty());
     if (error.isEmpty()) {
         QCOMPARE(answers.boxes.size(), 0);
         QCOMPARE(contentOf(path), written);
@@ -181,8 +182,8 @@ void TestSaveTextFile::themeTextSavedTwice()
     test::TestFolder folder;
 
     test::ModalAnswer answers;
-    QVERIFY(io::saveTextFile(QString::fromLatin1(theme), QStringLiteral("Theme.txt")));
-    QVERIFY(io::saveTextFile(QString::fromLatin1(theme), QStringLiteral("Theme.txt")));
+    QVERIFY(ui::saveTextFile(QString::fromLatin1(theme), QStringLiteral("Theme.txt")));
+    QVERIFY(ui::saveTextFile(QString::fromLatin1(theme), QStringLiteral("Theme.txt")));
     QCOMPARE(answers.boxes.size(), 0);
     // Each copy ends with its own CR LF and the saver's: an empty line
     // separates the two.
@@ -220,7 +221,7 @@ void TestSaveTextFile::failureLeavesFolderAlone()
     const QStringList before = entries(folder.path());
 
     test::ModalAnswer answers;
-    QVERIFY(!io::saveTextFile(QStringLiteral("text"), fileName));
+    QVERIFY(!ui::saveTextFile(QStringLiteral("text"), fileName));
     QCOMPARE(answers.boxes.size(), 1);
     const test::SeenBox &box = answers.boxes.first();
     QCOMPARE(box.title, QStringLiteral("Error"));
@@ -256,7 +257,7 @@ void TestSaveTextFile::failedWriteIsRolledBack()
         // The write starts, then runs into the limit part way.
         test::FileSizeLimit lowered{rlim_t(limit)};
         QVERIFY(lowered.active());
-        QVERIFY(!io::saveTextFile(text, QStringLiteral("Theme.txt")));
+        QVERIFY(!ui::saveTextFile(text, QStringLiteral("Theme.txt")));
     }
     QCOMPARE(answers.boxes.size(), 1);
     QCOMPARE(answers.boxes.first().title, QStringLiteral("Error"));
@@ -267,7 +268,7 @@ void TestSaveTextFile::failedWriteIsRolledBack()
         QCOMPARE(contentOf(path), existing);
 
     // The next save follows the old content, not a cut-off line.
-    QVERIFY(io::saveTextFile(text, QStringLiteral("Theme.txt")));
+    QVERIFY(ui::saveTextFile(text, QStringLiteral("Theme.txt")));
     QCOMPARE(contentOf(path), existing + text.toLatin1() + "\r\n");
 #else
     QSKIP("needs a file size limit");
@@ -317,7 +318,7 @@ void TestSaveTextFile::onlyWritableRegularFilesWritten()
     const QByteArray content = target == QLatin1String("read-only file") ? contentOf(path) : QByteArray();
 
     test::ModalAnswer answers;
-    QVERIFY(!io::saveTextFile(QStringLiteral("text"), QStringLiteral("Theme.txt")));
+    QVERIFY(!ui::saveTextFile(QStringLiteral("text"), QStringLiteral("Theme.txt")));
     QCOMPARE(answers.boxes.size(), 1);
     QCOMPARE(answers.boxes.first().title, QStringLiteral("Error"));
     QCOMPARE(answers.boxes.first().text, error);

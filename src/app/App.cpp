@@ -1,7 +1,7 @@
 #include "app/App.h"
 
-#include "app/Message.h"
 #include "app/Windows.h"
+#include "ui/common/Message.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/editor/EditorWindow.h"
 
@@ -32,9 +32,9 @@ void start(const QStringList &arguments)
     if (arguments.size() == 2)
         editor->openTheme(arguments.at(1));
     else if (arguments.size() > 2)
-        showError(editor,
-                  QStringLiteral("Tintwright opens one theme file at a time, not %1. Nothing was opened.")
-                      .arg(arguments.size() - 1));
+        ui::showError(editor,
+                      QStringLiteral("Tintwright opens one theme file at a time, not %1. Nothing was opened.")
+                          .arg(arguments.size() - 1));
 }
 
 void endProcess()

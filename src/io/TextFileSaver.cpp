@@ -1,28 +1,20 @@
 #include "io/TextFileSaver.h"
 
-#include "app/Message.h"
 #include "io/FileNames.h"
-#include "io/TextAppend.h"
 #include "platform/TextFile.h"
 
 namespace tintwright::io {
 
-bool saveTextFile(const QString &text, const QString &fileName, QWidget *parent)
+std::optional<SaveFailure> saveText(const QString &text, const QString &fileName)
 {
     if (const auto failure = appendTextLine(fileName, text)) {
         if (const auto *error = std::get_if<platform::OsError>(&*failure))
-            app::showOsError(parent, error->number, describe(*error));
-        else
-            app::showError(parent, fileName + QStringLiteral(" was not changed.\r\n") + describe(*failure));
-        return false;
+            return *error;
+        return std::get<Unencodable>(*failure);
     }
-    if (!fileExists(fileName)) {
-        app::message(parent, QStringLiteral("Sorry"),
-                     QStringLiteral("Unexpectd error occured. File could not be saved"),
-                     QMessageBox::Critical);
-        return false;
-    }
-    return true;
+    if (!fileExists(fileName))
+        return FileMissing{};
+    return std::nullopt;
 }
 
 bool fileExists(const QString &fileName)

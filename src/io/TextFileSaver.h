@@ -1,22 +1,30 @@
-// The program's text file saver: appends a text to a named file and tells
-// the user when that failed, and the check that the file is there.
+// Saving a text to a named file by appending it, and the check that the file
+// is there. Failures are returned; the windows show them.
 #pragma once
+
+#include "io/TextAppend.h"
 
 #include <QString>
 
-class QWidget;
+#include <optional>
+#include <variant>
 
 namespace tintwright::io {
 
+// A save that went through without error but left no file behind.
+struct FileMissing
+{
+};
+
+using SaveFailure = std::variant<platform::OsError, Unencodable, FileMissing>;
+
 // Appends `text` + CR LF, in the theme files' 8-bit code page, to the file
-// (matched case-blind; created when missing). Returns true when the file was
-// written and is there afterwards. On failure (a character the code page
-// cannot hold included) the file keeps its previous content, the user has
-// been shown why (centred on `parent`), and the result is false.
-bool saveTextFile(const QString &text, const QString &fileName, QWidget *parent = nullptr);
+// (matched case-blind; created when missing). Returns nothing when the file
+// was written and is there afterwards. On failure (a character the code page
+// cannot hold included) the file keeps its previous content.
+std::optional<SaveFailure> saveText(const QString &text, const QString &fileName);
 
 // True when the length of the named file (matched case-blind) can be read.
-// Shows nothing.
 bool fileExists(const QString &fileName);
 
 } // namespace tintwright::io

@@ -193,20 +193,22 @@ QString describeReading(const ThemeReading &reading, const QString &fileName)
 {
     const QString name = QLatin1Char('"') + fileName + QLatin1Char('"');
     const int count = reading.valueCount();
+    const QString all = QString::number(ThemeCatalogue::fieldCount);
     if (count == 0) {
         if (reading.earlierThemeHasKeys)
             return QStringLiteral(
-                       "The last of the %1 themes in %2, from line %3 on, holds none of the 47 theme "
+                       "The last of the %1 themes in %2, from line %3 on, holds none of the %4 theme "
                        "keys. Nothing was changed.")
-                .arg(QString::number(reading.themeCount), name, QString::number(reading.firstLine));
-        return QStringLiteral("%1 holds none of the 47 theme keys. Nothing was changed.").arg(name);
+                .arg(QString::number(reading.themeCount), name, QString::number(reading.firstLine), all);
+        return QStringLiteral("%1 holds none of the %2 theme keys. Nothing was changed.").arg(name, all);
     }
 
     QStringList paragraphs;
     if (count == ThemeCatalogue::fieldCount)
-        paragraphs << QStringLiteral("Read all 47 values from %1.").arg(name);
+        paragraphs << QStringLiteral("Read all %1 values from %2.").arg(all, name);
     else
-        paragraphs << QStringLiteral("Read %1 of the 47 values from %2.").arg(count).arg(name);
+        paragraphs
+            << QStringLiteral("Read %1 of the %2 values from %3.").arg(QString::number(count), all, name);
     if (reading.themeCount > 1)
         paragraphs << QStringLiteral("The file holds %1 themes; the last one, from line %2 on, was read.")
                           .arg(reading.themeCount)

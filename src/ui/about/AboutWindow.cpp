@@ -1,7 +1,7 @@
 #include "ui/about/AboutWindow.h"
 
-#include "app/Message.h"
 #include "platform/SysInfo.h"
+#include "ui/common/Message.h"
 #include "ui/common/WindowStyle.h"
 
 #include <QKeyEvent>
@@ -138,7 +138,7 @@ AboutWindow::~AboutWindow()
 void AboutWindow::startSystemInfo()
 {
     if (!platform::startSysInfo())
-        app::message(this, QString(), QStringLiteral("System Information Is Unavailable At This Time"));
+        message(this, QString(), QStringLiteral("System Information Is Unavailable At This Time"));
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent *event)

@@ -1,10 +1,8 @@
 #include "ui/colourfinder/ColourFinder.h"
 
-#include "app/Windows.h"
 #include "platform/SystemColours.h"
 #include "ui/common/ValueBox.h"
 #include "ui/common/WindowStyle.h"
-#include "ui/editor/EditorWindow.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -239,19 +237,9 @@ void ColourFinder::updateColour()
     Q_EMIT colourUpdated();
 }
 
-void ColourFinder::copyColourTo(int index)
-{
-    if (!app::window<EditorWindow>()->setColourText(index, m_hexText->text()))
-        return;
-    hide();
-}
-
 void ColourFinder::acceptColour()
 {
-    // The target is what the editor's last pick button stored, read now;
-    // before any pick button was used nothing is copied.
-    if (const std::optional<int> index = app::window<EditorWindow>()->pickedColourIndex())
-        copyColourTo(*index);
+    Q_EMIT colourAccepted(m_hexText->text());
     hide();
 }
 

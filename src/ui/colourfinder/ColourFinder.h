@@ -1,5 +1,6 @@
 // The colour finder: builds a colour from three sliders or the random buttons
-// and copies its six hexadecimal digits into one colour field of the editor.
+// and hands its six hexadecimal digits on with "Okay"; whoever opened it
+// decides where they go.
 #pragma once
 
 #include "ui/colourfinder/RandomColour.h"
@@ -22,16 +23,11 @@ class ColourFinder : public QWidget
 public:
     explicit ColourFinder(QWidget *parent = nullptr);
 
-    // Copies the hex text into the editor's colour box of `index` and hides
-    // the window; does nothing for an index outside 0..28.
-    void copyColourTo(int index);
-
     // Shows the sliders' colour in the preview and as text. Every change of
     // a slider's value and every thumb movement runs it once.
     void updateColour();
 
-    // "Okay": copies the hex text into the field of the editor's last pick
-    // button, then hides the window.
+    // "Okay": hands the hex text on (colourAccepted), then hides the window.
     void acceptColour();
     void setBackgroundFromSliders();
     void randomColour();
@@ -45,6 +41,8 @@ public:
 Q_SIGNALS:
     // Emitted at the end of every updateColour().
     void colourUpdated();
+    // "Okay" was pressed with this text in the hex box.
+    void colourAccepted(const QString &hexText);
 
 private:
     static QString padLeft(const QString &value, int width, const QString &fill);

@@ -1,18 +1,11 @@
 #include "ui/editor/EditorWindow.h"
 
-#include "app/App.h"
-#include "app/Message.h"
-#include "app/Windows.h"
 #include "io/FileReader.h"
 #include "platform/SystemColours.h"
 #include "theme/ThemeTextReader.h"
-#include "ui/about/AboutWindow.h"
-#include "ui/colourfinder/ColourFinder.h"
+#include "ui/common/Message.h"
 #include "ui/common/ValueBox.h"
 #include "ui/common/WindowStyle.h"
-#include "ui/startup/PicturePageOne.h"
-#include "ui/themepreview/ThemePreviewWindow.h"
-#include "ui/themetext/ThemeTextWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -125,8 +118,9 @@ QString draggedFile(const QMimeData *data)
 
 } // namespace
 
-EditorWindow::EditorWindow(QWidget *parent)
+EditorWindow::EditorWindow(theme::ThemeModel &theme, QWidget *parent)
     : QMainWindow(parent)
+    , m_theme(theme)
 {
     setObjectName(QStringLiteral("F"));
     setWindowTitle(QStringLiteral("Tintwright."));
@@ -149,7 +143,7 @@ EditorWindow::EditorWindow(QWidget *parent)
     buildMenus();
     setTabOrder();
     acceptFileDrops();
-    reportValueChanges();
+    bindToTheme();
     fixClientSize(this, clientSize);
     colourBox(0)->setFocus();
 }
@@ -157,11 +151,13 @@ EditorWindow::EditorWindow(QWidget *parent)
 void EditorWindow::buildColourRows(QWidget *client)
 {
     const QFontMetrics metrics(client->font());
+    int leftRow = 0;
+    int rightRow = 0;
     for (int index = 0; index < Catalogue::colourCount; ++index) {
         const ThemeField &field = *Catalogue::colourFieldByIndex(index);
-        const bool left = index < 18;
+        const bool left = field.column == theme::ScreenColumn::Left;
         // The right column starts one row lower than the left.
-        const int y = firstRowY + (left ? index : index - 18 + 1) * rowPitch;
+        const int y = firstRowY + (left ? leftRow++ : ++rightRow) * rowPitch;
         const int labelX = left ? leftLabelX : rightLabelX;
         int boxX = leftBoxX;
         if (!left) {
@@ -175,6 +171,7 @@ void EditorWindow::buildColourRows(QWidget *client)
         auto *box = new QLineEdit(client);
         makeValueBox(box);
         bindToLabel(box, label, field);
+        m_controls[Catalogue::positionOf(field)] = box;
         QPalette white = box->palette();
         white.setColor(QPalette::Base, platform::windowColour());
         box->setPalette(white);
@@ -216,6 +213,7 @@ void EditorWindow::buildFontGroups(QWidget *client)
                                  QRect(frame.left() + 6, y + 2, controlX - frame.left() - 8, 17));
         QWidget *control = makeFontControl(client, field, &standIn);
         bindToLabel(control, label, field);
+        m_controls[Catalogue::positionOf(field)] = control;
         control->setGeometry(controlX, y, controlWidth,
                              field.kind == ThemeFieldKind::FontName ? boxHeight : listHeight);
     }
@@ -255,25 +253,17 @@ void EditorWindow::setTabOrder()
 
 QWidget *EditorWindow::control(const ThemeField &field) const
 {
-    return findChild<QWidget *>(QString::fromLatin1(field.controlName));
+    return m_controls[Catalogue::positionOf(field)];
 }
 
 QString EditorWindow::text(const ThemeField &field) const
 {
-    QWidget *holder = control(field);
-    if (auto *box = qobject_cast<QLineEdit *>(holder))
-        return box->text();
-    // Style and size: the edit text, which may be anything the user typed.
-    return static_cast<QComboBox *>(holder)->currentText();
+    return m_theme.value(field);
 }
 
 void EditorWindow::setText(const ThemeField &field, const QString &text)
 {
-    QWidget *holder = control(field);
-    if (auto *box = qobject_cast<QLineEdit *>(holder))
-        box->setText(text);
-    else
-        static_cast<QComboBox *>(holder)->setEditText(text);
+    m_theme.setValue(field, text);
 }
 
 QLineEdit *EditorWindow::colourBox(int index) const
@@ -284,20 +274,57 @@ QLineEdit *EditorWindow::colourBox(int index) const
 
 bool EditorWindow::setColourText(int index, const QString &text)
 {
-    QLineEdit *box = colourBox(index);
-    if (!box)
+    const ThemeField *field = Catalogue::colourFieldByIndex(index);
+    if (!field)
         return false;
-    box->setText(text);
+    m_theme.setValue(*field, text);
     return true;
 }
 
-theme::ThemeValues EditorWindow::themeValues() const
+void EditorWindow::acceptColour(const QString &text)
 {
-    theme::ThemeValues values;
-    const auto fields = Catalogue::fieldsInTextOrder();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        values[i] = text(fields[i]);
-    return values;
+    if (m_pickedColourIndex)
+        setColourText(*m_pickedColourIndex, text);
+}
+
+void EditorWindow::bindToTheme()
+{
+    for (const ThemeField &field : Catalogue::fieldsInTextOrder()) {
+        showValue(field);
+        QWidget *holder = control(field);
+        const auto store = [this, &field](const QString &text) { m_theme.setValue(field, text); };
+        if (auto *box = qobject_cast<QLineEdit *>(holder))
+            connect(box, &QLineEdit::textChanged, this, store);
+        else
+            connect(static_cast<QComboBox *>(holder), &QComboBox::editTextChanged, this, store);
+    }
+    connect(&m_theme, &theme::ThemeModel::valueChanged, this, &EditorWindow::showValue);
+    connect(&m_theme, &theme::ThemeModel::valuesReplaced, this, [this] {
+        for (const ThemeField &field : Catalogue::fieldsInTextOrder())
+            showValue(field);
+    });
+}
+
+void EditorWindow::showValue(const ThemeField &field)
+{
+    const QString &text = m_theme.value(field);
+    QWidget *holder = control(field);
+    auto *box = qobject_cast<QLineEdit *>(holder);
+    QLineEdit *shown = box ? box : static_cast<QComboBox *>(holder)->lineEdit();
+    // A control that shows the value already keeps its cursor and undo
+    // steps: this is where the value came from.
+    if (shown->text() == text)
+        return;
+    {
+        const QSignalBlocker quiet(holder);
+        if (box)
+            box->setText(text);
+        else
+            static_cast<QComboBox *>(holder)->setEditText(text);
+    }
+    // The box keeps values on one line: what it made of the text is the value.
+    if (shown->text() != text)
+        m_theme.setValue(field, shown->text());
 }
 
 void EditorWindow::setPickedColourIndex(int index)
@@ -309,30 +336,27 @@ void EditorWindow::setPickedColourIndex(int index)
 void EditorWindow::pickColour(int index)
 {
     setPickedColourIndex(index);
-    app::show<ColourFinder>();
+    Q_EMIT colourFinderRequested();
 }
 
 void EditorWindow::openColourFinder()
 {
-    app::show<ColourFinder>();
+    Q_EMIT colourFinderRequested();
 }
 
 void EditorWindow::compileIntoText()
 {
-    app::show<ThemeTextWindow>();
-    hide();
-    if (ColourFinder *finder = app::existing<ColourFinder>())
-        finder->hide();
+    Q_EMIT compileRequested();
 }
 
 void EditorWindow::chooseStartupPicture()
 {
-    app::show<PicturePageOne>();
+    Q_EMIT startupPictureRequested();
 }
 
 void EditorWindow::openAbout()
 {
-    app::show<AboutWindow>();
+    Q_EMIT aboutRequested();
 }
 
 void EditorWindow::chooseThemeFile()
@@ -349,20 +373,29 @@ void EditorWindow::openTheme(const QString &path)
 {
     const auto bytes = io::readWholeFile(path);
     if (const auto *failure = std::get_if<io::ReadFailure>(&bytes)) {
-        app::showError(this, failure->text);
+        showError(this, failure->text);
         return;
     }
     const theme::ThemeReading reading = theme::readThemeText(std::get<QByteArray>(bytes));
     const QString report = theme::describeReading(reading, QFileInfo(path).fileName());
     if (reading.valueCount() == 0) {
-        app::showError(this, report);
+        showError(this, report);
         return;
     }
-    const auto fields = Catalogue::fieldsInTextOrder();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        if (reading.values[i])
-            setText(fields[i], *reading.values[i]);
-    app::message(this, QStringLiteral("Open Theme"), report);
+    if (!mayReplaceChanges(QFileInfo(path).fileName()))
+        return;
+    m_theme.replaceValues(reading.values);
+    message(this, QStringLiteral("Open Theme"), report);
+}
+
+bool EditorWindow::mayReplaceChanges(const QString &fileName)
+{
+    if (!m_theme.isChanged())
+        return true;
+    return message(
+               this, QStringLiteral("Open Theme"),
+               QStringLiteral("Your changes to the theme will be replaced by \"%1\". Open it?").arg(fileName),
+               QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void EditorWindow::acceptFileDrops()
@@ -396,13 +429,13 @@ bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
 
 void EditorWindow::openThemePreview()
 {
-    app::show<ThemePreviewWindow>();
+    Q_EMIT themePreviewRequested();
 }
 
 void EditorWindow::askToQuit()
 {
-    if (app::askQuit(this))
-        app::endProcess();
+    if (askQuit(this))
+        Q_EMIT quitConfirmed();
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)
@@ -411,18 +444,6 @@ void EditorWindow::closeEvent(QCloseEvent *event)
     // Either the process is ending, without closing windows one by one, or
     // the user refused: the window stays with all its values.
     event->ignore();
-}
-
-void EditorWindow::reportValueChanges()
-{
-    for (const ThemeField &field : Catalogue::fieldsInTextOrder()) {
-        QWidget *holder = control(field);
-        if (auto *box = qobject_cast<QLineEdit *>(holder))
-            connect(box, &QLineEdit::textChanged, this, &EditorWindow::valuesChanged);
-        else
-            connect(static_cast<QComboBox *>(holder), &QComboBox::editTextChanged, this,
-                    &EditorWindow::valuesChanged);
-    }
 }
 
 } // namespace tintwright::ui

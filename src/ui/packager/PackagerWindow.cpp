@@ -1,15 +1,13 @@
 #include "ui/packager/PackagerWindow.h"
 
-#include "app/Message.h"
-#include "app/Windows.h"
 #include "io/NativeNames.h"
 #include "io/TextAppend.h"
 #include "platform/Archiver.h"
 #include "platform/Drives.h"
+#include "ui/common/Message.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/packager/ArchiverWatch.h"
 #include "ui/packager/EntryList.h"
-#include "ui/themetext/ThemeTextWindow.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <utility>
 
 namespace tintwright::ui {
 namespace {
@@ -75,7 +75,7 @@ void reportArchiverEnd(QWidget *window, const platform::ProcessEnd &end)
                 lines.mid(qMax(0, lines.size() - ShownOutputLines)).join(QStringLiteral("\r\n"));
     }
     text += QStringLiteral("\r\nTheme.txt is written, but the archive may be missing or out of date.");
-    app::showError(window, text);
+    showError(window, text);
 }
 
 QString fromPlatform(const std::string &path)
@@ -85,8 +85,9 @@ QString fromPlatform(const std::string &path)
 
 } // namespace
 
-PackagerWindow::PackagerWindow(QWidget *parent)
+PackagerWindow::PackagerWindow(std::function<QString()> themeText, QWidget *parent)
     : QWidget(parent)
+    , m_themeText(std::move(themeText))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Complete Project."));
@@ -176,9 +177,7 @@ QString PackagerWindow::startFolder()
     // is told once.
     QMetaObject::invokeMethod(
         this,
-        [this, text] {
-            app::message(this, QStringLiteral("Project Folder"), text, QMessageBox::Information);
-        },
+        [this, text] { message(this, QStringLiteral("Project Folder"), text, QMessageBox::Information); },
         Qt::QueuedConnection);
     return instead;
 }
@@ -192,9 +191,8 @@ bool PackagerWindow::setOpenFolder(const QString &folder)
 {
     const QString path = QDir::cleanPath(QDir(m_folder).absoluteFilePath(QDir::fromNativeSeparators(folder)));
     if (const auto error = platform::checkFolder(io::nativePath(path))) {
-        app::showError(this, QStringLiteral("The folder\r\n") +
-                                 QDir::toNativeSeparators(io::shownName(path)) +
-                                 QStringLiteral("\r\ncannot be opened:\r\n") + io::describe(*error));
+        showError(this, QStringLiteral("The folder\r\n") + QDir::toNativeSeparators(io::shownName(path)) +
+                            QStringLiteral("\r\ncannot be opened:\r\n") + io::describe(*error));
         return false;
     }
     m_folder = path;
@@ -207,8 +205,8 @@ void PackagerWindow::driveChanged()
     const QString root = m_drives->currentData().toString();
     const QString folder = fromPlatform(platform::currentFolderOn(io::nativePath(root)));
     if (const auto error = platform::checkFolder(io::nativePath(folder))) {
-        app::showError(this, QStringLiteral("Drive ") + m_drives->currentText() +
-                                 QStringLiteral(" is not ready:\r\n") + io::describe(*error));
+        showError(this, QStringLiteral("Drive ") + m_drives->currentText() +
+                            QStringLiteral(" is not ready:\r\n") + io::describe(*error));
         // The lists stay as they were, the drive list included.
         const QSignalBlocker quiet(m_drives);
         m_drives->setCurrentIndex(m_drive);
@@ -247,20 +245,20 @@ bool PackagerWindow::archiverRunning() const
 void PackagerWindow::makeProject()
 {
     if (m_archiver) {
-        app::message(this, QStringLiteral("Make Project"),
-                     QStringLiteral("The archiver is still packing the project.\r\n"
-                                    "Press Make Project again once it has finished."),
-                     QMessageBox::Information);
+        message(this, QStringLiteral("Make Project"),
+                QStringLiteral("The archiver is still packing the project.\r\n"
+                               "Press Make Project again once it has finished."),
+                QMessageBox::Information);
         return;
     }
     if (!confirmWholeFolder())
         return;
     const QString project = openFolder();
-    const QString text = app::window<ThemeTextWindow>()->themeText();
+    const QString text = m_themeText();
     if (const auto error = io::appendTextLine(project + QStringLiteral("/Theme.txt"), text)) {
-        app::showError(this, QStringLiteral("Theme.txt could not be written in the folder\r\n") +
-                                 io::shownName(project) + QStringLiteral("\r\n") + io::describe(*error) +
-                                 QStringLiteral("\r\nThe archiver was not started."));
+        showError(this, QStringLiteral("Theme.txt could not be written in the folder\r\n") +
+                            io::shownName(project) + QStringLiteral("\r\n") + io::describe(*error) +
+                            QStringLiteral("\r\nThe archiver was not started."));
         return;
     }
     // Show the file that is now there; a listing still under way starts over.
@@ -283,12 +281,12 @@ bool PackagerWindow::confirmWholeFolder()
         what = QStringLiteral("is the root of a file system.");
     else
         return true;
-    return app::message(this, QStringLiteral("Make Project"),
-                        QStringLiteral("The folder\r\n") + io::shownName(openFolder()) +
-                            QStringLiteral("\r\n") + what +
-                            QStringLiteral("\r\nPack all of it, with every folder in it, into the archive?"),
-                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-                        QMessageBox::No) == QMessageBox::Yes;
+    return message(this, QStringLiteral("Make Project"),
+                   QStringLiteral("The folder\r\n") + io::shownName(openFolder()) + QStringLiteral("\r\n") +
+                       what +
+                       QStringLiteral("\r\nPack all of it, with every folder in it, into the archive?"),
+                   QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::No) == QMessageBox::Yes;
 }
 
 void PackagerWindow::startArchiver(const QString &folder, const QString &archive)
@@ -298,10 +296,9 @@ void PackagerWindow::startArchiver(const QString &folder, const QString &archive
         platform::archiverCommand(io::toNativeName(folder), io::toNativeName(archive));
     platform::WatchedProcess process;
     if (const auto error = platform::startWatched(command, platform::WindowShow::Minimised, process)) {
-        app::showError(this,
-                       QStringLiteral("Theme.txt is written, but the archiver could not be started:\r\n") +
-                           QString::fromStdString(command.program) + QStringLiteral("\r\n") +
-                           io::describe(*error));
+        showError(this, QStringLiteral("Theme.txt is written, but the archiver could not be started:\r\n") +
+                            QString::fromStdString(command.program) + QStringLiteral("\r\n") +
+                            io::describe(*error));
         return;
     }
     if (process.endDescriptor() < 0)

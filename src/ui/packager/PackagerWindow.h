@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QListView;
 class QModelIndex;
@@ -23,7 +25,9 @@ class PackagerWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit PackagerWindow(QWidget *parent = nullptr);
+    // `themeText` gives the theme text to write, as the theme text window
+    // holds it when "Make Project" is pressed.
+    explicit PackagerWindow(std::function<QString()> themeText, QWidget *parent = nullptr);
     ~PackagerWindow() override;
 
     // The folder open in the folder list, with native separators; only a root folder
@@ -76,6 +80,7 @@ private:
     void addFiles(const QList<FolderFill::Entry> &batch);
     void openEntry(const QModelIndex &entry);
 
+    std::function<QString()> m_themeText;
     // The drives; choosing one moves the folder list to it.
     QComboBox *m_drives = nullptr;
     // The path from the root down to the open folder, then its subfolders. A

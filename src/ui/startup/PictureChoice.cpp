@@ -1,18 +1,16 @@
 #include "ui/startup/PictureChoice.h"
 
-#include "app/Message.h"
-#include "app/Windows.h"
 #include "io/PictureWriter.h"
 #include "io/TextAppend.h"
+#include "ui/common/Message.h"
 #include "ui/startup/PictureBox.h"
-#include "ui/themetext/ThemeTextWindow.h"
 
 #include <QAction>
 #include <QImage>
 
 namespace tintwright::ui {
 
-void choosePicture(QWidget *page, const PictureBox *box)
+bool choosePicture(QWidget *page, const PictureBox *box)
 {
     page->hide();
     // Taken before the first message box, while the box surely exists.
@@ -21,15 +19,14 @@ void choosePicture(QWidget *page, const PictureBox *box)
         QString reason = io::describe(*failure);
         if (failure->number != 0)
             reason += QStringLiteral(" (error %1)").arg(failure->number);
-        app::showError(page,
-                       QStringLiteral("The image could not be saved as splash.gif in the same folder as "
-                                      "this program.\r\n") +
-                           reason);
-        return;
+        showError(page, QStringLiteral("The image could not be saved as splash.gif in the same folder as "
+                                       "this program.\r\n") +
+                            reason);
+        return false;
     }
-    app::message(page, QStringLiteral("Saved"),
-                 QStringLiteral("Image Saved as splash.gif in the same folder as this program."));
-    app::window<ThemeTextWindow>()->enableStartupPicturePreview();
+    message(page, QStringLiteral("Saved"),
+            QStringLiteral("Image Saved as splash.gif in the same folder as this program."));
+    return true;
 }
 
 } // namespace tintwright::ui

@@ -1,9 +1,7 @@
 #include "ui/startup/PicturePageOne.h"
 
-#include "app/Windows.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/startup/PictureChoice.h"
-#include "ui/startup/PicturePageTwo.h"
 
 #include <QLabel>
 
@@ -51,14 +49,17 @@ PicturePageOne::PicturePageOne(QWidget *parent)
         if (place.fixed)
             box->setInnerSize(fixedInner);
         box->move(place.position);
-        connect(box, &PictureBox::clicked, this, [this, box] { choosePicture(this, box); });
+        connect(box, &PictureBox::clicked, this, [this, box] {
+            if (choosePicture(this, box))
+                Q_EMIT pictureSaved();
+        });
     }
 }
 
 void PicturePageOne::showSecondPage()
 {
     hide();
-    app::show<PicturePageTwo>();
+    Q_EMIT secondPageRequested();
 }
 
 } // namespace tintwright::ui

@@ -18,6 +18,11 @@ public:
 
     // "Next Page.": hides this page and shows the second.
     void showSecondPage();
+
+Q_SIGNALS:
+    void secondPageRequested();
+    // A picture was chosen and written as the startup picture.
+    void pictureSaved();
 };
 
 } // namespace tintwright::ui

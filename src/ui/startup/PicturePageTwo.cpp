@@ -1,10 +1,8 @@
 #include "ui/startup/PicturePageTwo.h"
 
-#include "app/Windows.h"
 #include "platform/SystemColours.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/startup/PictureChoice.h"
-#include "ui/startup/PicturePageOne.h"
 
 #include <utility>
 
@@ -34,14 +32,17 @@ PicturePageTwo::PicturePageTwo(QWidget *parent)
         auto *box = new PictureBox(QString::fromLatin1(name), picture, this);
         box->setInnerSize(fixedInner);
         box->move(position);
-        connect(box, &PictureBox::clicked, this, [this, box] { choosePicture(this, box); });
+        connect(box, &PictureBox::clicked, this, [this, box] {
+            if (choosePicture(this, box))
+                Q_EMIT pictureSaved();
+        });
     }
 }
 
 void PicturePageTwo::showFirstPage()
 {
     hide();
-    app::show<PicturePageOne>();
+    Q_EMIT firstPageRequested();
 }
 
 } // namespace tintwright::ui

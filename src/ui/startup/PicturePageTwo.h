@@ -18,6 +18,11 @@ public:
 
     // "Back": hides this page and shows the first.
     void showFirstPage();
+
+Q_SIGNALS:
+    void firstPageRequested();
+    // A picture was chosen and written as the startup picture.
+    void pictureSaved();
 };
 
 } // namespace tintwright::ui

@@ -1,9 +1,9 @@
 #include "ui/startup/SplashPreview.h"
 
-#include "app/Message.h"
 #include "io/FileNames.h"
 #include "io/TextAppend.h"
 #include "platform/TextFile.h"
+#include "ui/common/Message.h"
 #include "ui/common/WindowStyle.h"
 
 #include <QBuffer>
@@ -51,9 +51,9 @@ void SplashPreview::loadSplash(QWidget *requester)
     const QString name = QFileInfo(path).fileName();
     QWidget *reportOver = requester ? requester : this;
     const auto fail = [reportOver, &name](const QString &reason) {
-        app::showError(reportOver, QStringLiteral("The startup picture %1 in the same folder as this program "
-                                                  "cannot be shown.\r\n%2")
-                                       .arg(name, reason));
+        showError(reportOver, QStringLiteral("The startup picture %1 in the same folder as this program "
+                                             "cannot be shown.\r\n%2")
+                                  .arg(name, reason));
     };
 
     // Read whole first, so that a failure to read names the system's reason

@@ -58,7 +58,8 @@ PreviewValues PreviewValues::fromTheme(const theme::ThemeValues &values)
         preview.colours[i] = colourFromText(values[i]);
     }
     for (std::size_t group = 0; group < preview.fonts.size(); ++group) {
-        const std::size_t first = Catalogue::colourCount + 3 * group;
+        const std::size_t first =
+            Catalogue::positionOf(Catalogue::fontGroupFields(static_cast<int>(group))[0]);
         PreviewFont &font = preview.fonts[group];
         font.name = values[first];
         font.style = values[first + 1];
@@ -70,8 +71,7 @@ PreviewValues PreviewValues::fromTheme(const theme::ThemeValues &values)
 
 QString fontGroupName(FontGroup group)
 {
-    const auto index = Catalogue::colourCount + 3 * static_cast<std::size_t>(group);
-    return QString::fromLatin1(Catalogue::fieldsInTextOrder()[index].fontGroup);
+    return QString::fromLatin1(Catalogue::fontGroupFields(static_cast<int>(group))[0].fontGroup);
 }
 
 } // namespace tintwright::ui

@@ -1,4 +1,4 @@
-// What the 47 theme values mean to the preview: colours read as six
+// What the theme values mean to the preview: colours read as six
 // hexadecimal digits, font styles and sizes as numbers. Plain data; the
 // preview paints from it and knows nothing of where the values came from.
 #pragma once
@@ -11,35 +11,52 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace tintwright::ui {
 
-// The colour indices by the element they paint in the client.
+// The colour indices by the element they paint in the client, looked up in
+// the catalogue by key: a key that is not there does not compile.
 namespace ColourRole {
-inline constexpr int primary1 = 0;   // dark accent: borders of selected controls, separators
-inline constexpr int primary2 = 1;   // middle accent: focus ring, selected menu item and row
-inline constexpr int primary3 = 2;   // light accent: active title bar, selected tab, text selection
-inline constexpr int secondary1 = 3; // dark shadow, control borders
-inline constexpr int secondary2 = 4; // control shadow, inactive title bar, disabled text
-inline constexpr int secondary3 = 5; // control face, menu background
-inline constexpr int window1 = 6;    // WINDOW1 to WINDOW12 follow: no documented element
+consteval int byKey(std::string_view key)
+{
+    const int index = theme::ThemeCatalogue::colourIndexOfKey(key);
+    if (index < 0)
+        throw "no colour field has this key";
+    return index;
+}
+inline constexpr int primary1 =
+    byKey("PRIMARY1_COLOR"); // dark accent: borders of selected controls, separators
+inline constexpr int primary2 =
+    byKey("PRIMARY2_COLOR"); // middle accent: focus ring, selected menu item and row
+inline constexpr int primary3 =
+    byKey("PRIMARY3_COLOR"); // light accent: active title bar, selected tab, text selection
+inline constexpr int secondary1 = byKey("SECONDARY1_COLOR"); // dark shadow, control borders
+inline constexpr int secondary2 =
+    byKey("SECONDARY2_COLOR"); // control shadow, inactive title bar, disabled text
+inline constexpr int secondary3 = byKey("SECONDARY3_COLOR"); // control face, menu background
+// WINDOW1 to WINDOW12, in a row: no documented element.
+inline constexpr int window1 = byKey("WINDOW1_COLOR");
 inline constexpr int windowColourCount = 12;
-inline constexpr int tableHeader = 18;
-inline constexpr int tableBackground = 19;
-inline constexpr int tableAlternate = 20;
-inline constexpr int notSharingLabel = 21;
-inline constexpr int filterTitleTop = 22;
-inline constexpr int filterTitle = 23;
-inline constexpr int searchGrid = 24;
-inline constexpr int searchPanel1 = 25;
-inline constexpr int searchPanel2 = 26;
-inline constexpr int privateIp = 27;
-inline constexpr int resultSpeed = 28;
+static_assert(byKey("WINDOW12_COLOR") == window1 + windowColourCount - 1,
+              "the window colours stand in a row");
+inline constexpr int tableHeader = byKey("TABLE_HEADER_BACKGROUND_COLOR");
+inline constexpr int tableBackground = byKey("TABLE_BACKGROUND_COLOR");
+inline constexpr int tableAlternate = byKey("TABLE_ALTERNATE_COLOR");
+inline constexpr int notSharingLabel = byKey("NOT_SHARING_LABEL_COLOR");
+inline constexpr int filterTitleTop = byKey("SEARCH_FILTER_TITLE_TOP_COLOR");
+inline constexpr int filterTitle = byKey("SEARCH_FILTER_TITLE_COLOR");
+inline constexpr int searchGrid = byKey("SEARCH_GRID_COLOR");
+inline constexpr int searchPanel1 = byKey("SEARCH_PANEL_BG_1");
+inline constexpr int searchPanel2 = byKey("SEARCH_PANEL_BG_2");
+inline constexpr int privateIp = byKey("SEARCH_PRIVATE_IP_COLOR");
+inline constexpr int resultSpeed = byKey("SEARCH_RESULT_SPEED_COLOR");
 } // namespace ColourRole
 
 // The six font groups in catalogue order.
 enum class FontGroup { ControlText, SystemText, UserText, MenuText, WindowTitle, SubText };
 inline constexpr int fontGroupCount = 6;
+static_assert(fontGroupCount == theme::ThemeCatalogue::fontGroupCount, "the preview draws every font group");
 
 // Six hexadecimal digits, either case, and nothing else (no "#", no blanks):
 // the text the client gets after "=#". Anything else is no colour.
@@ -80,7 +97,7 @@ struct PreviewValues
     std::array<QString, theme::ThemeCatalogue::colourCount> colourTexts;
     std::array<PreviewFont, fontGroupCount> fonts;
 
-    // Reads the 47 values in theme text order.
+    // Reads the values in theme text order.
     static PreviewValues fromTheme(const theme::ThemeValues &values);
 
     const PreviewFont &font(FontGroup group) const { return fonts[static_cast<std::size_t>(group)]; }

@@ -1,10 +1,8 @@
 #include "ui/themepreview/ThemePreviewWindow.h"
 
-#include "app/Message.h"
-#include "app/Windows.h"
 #include "ui/common/CommandButton.h"
+#include "ui/common/Message.h"
 #include "ui/common/WindowStyle.h"
-#include "ui/editor/EditorWindow.h"
 #include "ui/themepreview/ThemeSample.h"
 
 #include <QDir>
@@ -17,8 +15,9 @@
 
 namespace tintwright::ui {
 
-ThemePreviewWindow::ThemePreviewWindow(QWidget *parent)
+ThemePreviewWindow::ThemePreviewWindow(const theme::ThemeModel &theme, QWidget *parent)
     : QWidget(parent, Qt::Window)
+    , m_theme(theme)
 {
     setObjectName(QStringLiteral("ThemePreview"));
     setWindowTitle(QStringLiteral("Theme Preview"));
@@ -47,8 +46,8 @@ ThemePreviewWindow::ThemePreviewWindow(QWidget *parent)
     buttons->setContentsMargins(8, 0, 8, 0);
     layout->addLayout(buttons);
 
-    m_editor = app::window<EditorWindow>();
-    connect(m_editor, &EditorWindow::valuesChanged, this, &ThemePreviewWindow::scheduleRefresh);
+    connect(&m_theme, &theme::ThemeModel::valueChanged, this, &ThemePreviewWindow::scheduleRefresh);
+    connect(&m_theme, &theme::ThemeModel::valuesReplaced, this, &ThemePreviewWindow::scheduleRefresh);
     refresh();
     resize(m_sample->sizeHint() + QSize(0, saveButton->sizeHint().height() + 8));
 }
@@ -64,8 +63,7 @@ void ThemePreviewWindow::scheduleRefresh()
 void ThemePreviewWindow::refresh()
 {
     m_refreshPending = false;
-    if (m_editor)
-        m_sample->setValues(m_editor->themeValues());
+    m_sample->setValues(m_theme.values());
 }
 
 void ThemePreviewWindow::savePicture()
@@ -83,8 +81,8 @@ void ThemePreviewWindow::savePicture()
 bool ThemePreviewWindow::savePictureAs(const QString &fileName)
 {
     const auto fail = [this, &fileName](const QString &reason) {
-        app::showError(this, QStringLiteral("The picture cannot be saved as %1.\r\n%2")
-                                 .arg(QDir::toNativeSeparators(fileName), reason));
+        showError(this, QStringLiteral("The picture cannot be saved as %1.\r\n%2")
+                            .arg(QDir::toNativeSeparators(fileName), reason));
         return false;
     };
     // Written whole or not at all: an existing file stays as it was when

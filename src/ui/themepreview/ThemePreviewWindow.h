@@ -1,13 +1,13 @@
-// The theme preview window: the sample painted with the values the editor
-// holds, following every edit, and "Save Picture..." to keep it as PNG.
+// The theme preview window: the sample painted with the theme's values,
+// following every change, and "Save Picture..." to keep it as PNG.
 #pragma once
 
-#include <QPointer>
+#include "theme/ThemeModel.h"
+
 #include <QWidget>
 
 namespace tintwright::ui {
 
-class EditorWindow;
 class ThemeSample;
 
 class ThemePreviewWindow : public QWidget
@@ -15,7 +15,7 @@ class ThemePreviewWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit ThemePreviewWindow(QWidget *parent = nullptr);
+    explicit ThemePreviewWindow(const theme::ThemeModel &theme, QWidget *parent = nullptr);
 
     ThemeSample *sample() const { return m_sample; }
 
@@ -30,7 +30,7 @@ private:
     void scheduleRefresh();
     void refresh();
 
-    QPointer<EditorWindow> m_editor;
+    const theme::ThemeModel &m_theme;
     ThemeSample *m_sample = nullptr;
     bool m_refreshPending = false;
 };

@@ -1,16 +1,10 @@
 #include "ui/themetext/ThemeTextWindow.h"
 
-#include "app/App.h"
-#include "app/Message.h"
-#include "app/Windows.h"
-#include "io/TextFileSaver.h"
 #include "platform/SystemColours.h"
 #include "theme/ThemeText.h"
+#include "ui/common/Message.h"
+#include "ui/common/TextFileSaver.h"
 #include "ui/common/WindowStyle.h"
-#include "ui/editor/EditorWindow.h"
-#include "ui/packager/PackagerWindow.h"
-#include "ui/startup/SplashPreview.h"
-#include "ui/themepreview/ThemePreviewWindow.h"
 #include "ui/themetext/ThemeTextBox.h"
 
 #include <QCloseEvent>
@@ -33,8 +27,9 @@ const QString lineFeed = QStringLiteral("\n");
 
 } // namespace
 
-ThemeTextWindow::ThemeTextWindow(QWidget *parent)
+ThemeTextWindow::ThemeTextWindow(const theme::ThemeModel &theme, QWidget *parent)
     : QMainWindow(parent)
+    , m_theme(theme)
 {
     setObjectName(QStringLiteral("Compile"));
     setWindowTitle(QStringLiteral("Compile Theme."));
@@ -70,8 +65,6 @@ ThemeTextWindow::ThemeTextWindow(QWidget *parent)
 
     buildMenus();
     fixClientSize(this, clientSize);
-    // The packager comes up with this window, once per run.
-    app::show<PackagerWindow>();
 }
 
 void ThemeTextWindow::buildMenus()
@@ -91,7 +84,7 @@ void ThemeTextWindow::buildMenus()
     // Enabled once a startup picture has been written in this run.
     m_previewItem->setEnabled(false);
     addItem("exit", QStringLiteral("Exit"), &ThemeTextWindow::exitProgram);
-    // The values the editor holds, hidden as it is by now.
+    // The theme's values, although the editor is hidden by now.
     addItem("TPV", QStringLiteral("Theme &Preview"), &ThemeTextWindow::openThemePreview);
 }
 
@@ -102,7 +95,7 @@ QString ThemeTextWindow::themeText() const
 
 void ThemeTextWindow::fillThemeText(const QString &versionText)
 {
-    QString text = theme::assembleThemeText(versionText, app::window<EditorWindow>()->themeValues());
+    QString text = theme::assembleThemeText(versionText, m_theme.values());
     text.replace(lineEnd, lineFeed);
     m_text->setPlainText(text);
 }
@@ -136,10 +129,10 @@ void ThemeTextWindow::keyPressEvent(QKeyEvent *event)
 
 void ThemeTextWindow::createTheme()
 {
-    if (io::saveTextFile(themeText(), QStringLiteral("Theme.txt"), this))
-        app::message(this, QStringLiteral("File Saved"),
-                     QStringLiteral("Theme Was saved as Theme.txt in the same folder as this program. "
-                                    "Thanks for using this Tintwright."));
+    if (saveTextFile(themeText(), QStringLiteral("Theme.txt"), this))
+        message(this, QStringLiteral("File Saved"),
+                QStringLiteral("Theme Was saved as Theme.txt in the same folder as this program. "
+                               "Thanks for using this Tintwright."));
 }
 
 void ThemeTextWindow::enableStartupPicturePreview()
@@ -149,23 +142,23 @@ void ThemeTextWindow::enableStartupPicturePreview()
 
 void ThemeTextWindow::previewStartupPicture()
 {
-    app::show<SplashPreview>()->loadSplash(this);
+    Q_EMIT startupPicturePreviewRequested();
 }
 
 void ThemeTextWindow::exitProgram()
 {
-    app::endProcess();
+    Q_EMIT endRequested();
 }
 
 void ThemeTextWindow::openThemePreview()
 {
-    app::show<ThemePreviewWindow>();
+    Q_EMIT themePreviewRequested();
 }
 
 void ThemeTextWindow::askToQuit()
 {
-    if (app::askQuit(this))
-        app::endProcess();
+    if (askQuit(this))
+        Q_EMIT endRequested();
 }
 
 void ThemeTextWindow::closeEvent(QCloseEvent *event)

@@ -1,7 +1,9 @@
-// The theme text window: shows the theme text in C, saves it as Theme.txt,
-// opens the startup picture preview and ends the program.
+// The theme text window: shows the theme text in C, built from the theme
+// model, saves it as Theme.txt, opens the startup picture preview and ends
+// the program.
 #pragma once
 
+#include "theme/ThemeModel.h"
 #include "ui/common/CommandButton.h"
 
 #include <QMainWindow>
@@ -18,7 +20,7 @@ class ThemeTextWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit ThemeTextWindow(QWidget *parent = nullptr);
+    explicit ThemeTextWindow(const theme::ThemeModel &theme, QWidget *parent = nullptr);
 
     // The whole theme text with CR LF line ends, as it is written to files.
     QString themeText() const;
@@ -31,6 +33,12 @@ public:
     void previewStartupPicture();
     void exitProgram();
     void openThemePreview();
+
+Q_SIGNALS:
+    void startupPicturePreviewRequested();
+    void themePreviewRequested();
+    // "Exit", or Yes to the quit question.
+    void endRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -46,6 +54,7 @@ private:
     void fillThemeText(const QString &versionText);
     void buildMenus();
 
+    const theme::ThemeModel &m_theme;
     CommandButton *m_compileButton = nullptr;
     // Holds the theme text: built here, edited by the user, read by the
     // savers. Hidden until the first build.

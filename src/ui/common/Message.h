@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 
-namespace tintwright::app {
+namespace tintwright::ui {
 
 // Shows a modal message box, centred over the window of `parent` or, when that
 // is hidden or missing, over the window the user was in last, and returns the
@@ -28,4 +28,4 @@ void showError(QWidget *parent, const QString &text);
 // number, CR LF, and its description.
 void showOsError(QWidget *parent, int number, const QString &description);
 
-} // namespace tintwright::app
+} // namespace tintwright::ui

@@ -1,10 +1,10 @@
-#include "app/Message.h"
+#include "ui/common/Message.h"
 
-#include "app/Windows.h"
+#include "ui/common/WindowRegistry.h"
 
 #include <QCoreApplication>
 
-namespace tintwright::app {
+namespace tintwright::ui {
 
 QMessageBox::StandardButton message(QWidget *parent, const QString &title, const QString &text,
                                     QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
@@ -15,7 +15,7 @@ QMessageBox::StandardButton message(QWidget *parent, const QString &title, const
     // window the user was in last.
     QWidget *owner = parent ? parent->window() : nullptr;
     if (!owner || !owner->isVisible())
-        owner = app::lastActiveWindow();
+        owner = lastActiveWindow();
     QMessageBox box(icon, title.isEmpty() ? QCoreApplication::applicationName() : title, text, buttons,
                     owner);
     box.setObjectName(QStringLiteral("message"));
@@ -43,4 +43,4 @@ void showOsError(QWidget *parent, int number, const QString &description)
               QStringLiteral("Error ") + QString::number(number) + QStringLiteral("\r\n") + description);
 }
 
-} // namespace tintwright::app
+} // namespace tintwright::ui

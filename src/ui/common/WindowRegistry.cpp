@@ -1,4 +1,4 @@
-#include "app/Windows.h"
+#include "ui/common/WindowRegistry.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace tintwright::app {
+namespace tintwright::ui {
 namespace {
 
 QHash<QByteArray, QPointer<QWidget>> &registry()
@@ -55,6 +55,13 @@ QPointer<QWidget> &slot(const char *className)
     return registry()[QByteArray(className)];
 }
 
+} // namespace detail
+
+void keepWindow(QWidget *window)
+{
+    detail::slot(window->metaObject()->className()) = window;
+}
+
 void bringToFront(QWidget *window)
 {
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
@@ -62,8 +69,6 @@ void bringToFront(QWidget *window)
     window->raise();
     window->activateWindow();
 }
-
-} // namespace detail
 
 QWidget *lastActiveWindow()
 {
@@ -82,4 +87,4 @@ void destroyAll()
         delete window.data();
 }
 
-} // namespace tintwright::app
+} // namespace tintwright::ui
