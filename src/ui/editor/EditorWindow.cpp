@@ -88,10 +88,9 @@ QWidget *makeFontControl(QWidget *client, const ThemeField &field, QCompleter *s
     }
     auto *list = new QComboBox(client);
     // setLineEdit() makes the list editable without setEditable()'s eager
-    // creation of the popup, which would double the editor's start-up time.
-    // It also builds a completer for a text box that has none, and twelve of
-    // them cost more than the rest of the lists: a stand-in, taken off again
-    // at once, keeps it from doing so. Typed text stays as typed; items are
+    // creation of the popup. It also builds a completer for a text box that
+    // has none: a stand-in, taken off again at once, keeps it from doing so
+    // (measured in bench/README.md). Typed text stays as typed; items are
     // picked from the popup.
     auto *text = new QLineEdit(list);
     text->setCompleter(standIn);
