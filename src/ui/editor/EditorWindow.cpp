@@ -191,12 +191,12 @@ void EditorWindow::buildFontGroups(QWidget *client)
     const auto fields = Catalogue::fieldsInTextOrder().subspan(Catalogue::colourCount);
     // Control Text and System Text share the right middle frame: six rows.
     // Every other group has a frame of its own: three rows.
-    int labelNumber = 30;
+    int labelNumber = Catalogue::colourCount + 1;
     QCompleter standIn;
     for (std::size_t position = 0; position < fields.size(); ++position) {
         const ThemeField &field = fields[position];
-        const std::size_t group = position / 3;
-        const int row = static_cast<int>(position % 3);
+        const std::size_t group = position / Catalogue::fontGroupSize;
+        const int row = static_cast<int>(position % Catalogue::fontGroupSize);
         const QRect frame = fontFrames[group < 2 ? 0 : group - 1];
         int y = frame.top() + 6 + row * 23;
         int controlX = frame.left() + 172;
