@@ -16,6 +16,9 @@ private Q_SLOTS:
     void colourIndices();
     void colourFieldByIndex_data();
     void colourFieldByIndex();
+    void colourIndexOfKey_data();
+    void colourIndexOfKey();
+    void fontGroupFields();
     void namesAndPrefixesUnique();
     void listItems_data();
     void listItems();
@@ -148,13 +151,16 @@ void TestCatalogue::colourFieldByIndex_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("control");
-    QTest::newRow("first") << 0 << "PC1";
-    QTest::newRow("last left") << 17 << "WC12";
-    QTest::newRow("first right") << 18 << "THBC";
-    QTest::newRow("last") << 28 << "SRSC";
-    QTest::newRow("below") << -1 << "";
-    QTest::newRow("above") << 29 << "";
-    QTest::newRow("far above") << 32767 << "";
+    QTest::addColumn<int>("column"); // where the editor shows the row
+    const int left = int(ScreenColumn::Left);
+    const int right = int(ScreenColumn::Right);
+    QTest::newRow("first") << 0 << "PC1" << left;
+    QTest::newRow("last left") << 17 << "WC12" << left;
+    QTest::newRow("first right") << 18 << "THBC" << right;
+    QTest::newRow("last") << 28 << "SRSC" << right;
+    QTest::newRow("below") << -1 << "" << 0;
+    QTest::newRow("above") << 29 << "" << 0;
+    QTest::newRow("far above") << 32767 << "" << 0;
 }
 
 void TestCatalogue::colourFieldByIndex()
@@ -163,8 +169,46 @@ void TestCatalogue::colourFieldByIndex()
     QFETCH(QString, control);
     const ThemeField *field = ThemeCatalogue::colourFieldByIndex(index);
     QCOMPARE(field ? QString::fromLatin1(field->controlName) : QString(), control);
-    if (field)
+    if (field) {
         QCOMPARE(*field->index, index);
+        QFETCH(int, column);
+        QCOMPARE(int(field->column), column);
+    }
+}
+
+void TestCatalogue::colourIndexOfKey_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("index");
+    QTest::newRow("first") << "PRIMARY1_COLOR" << 0;
+    QTest::newRow("says BG") << "SEARCH_PANEL_BG_2" << 26;
+    QTest::newRow("last") << "SEARCH_RESULT_SPEED_COLOR" << 28;
+    QTest::newRow("with its =#") << "PRIMARY1_COLOR=#" << -1;
+    QTest::newRow("cut short") << "PRIMARY1_COLO" << -1;
+    QTest::newRow("lower case") << "primary1_color" << -1;
+    QTest::newRow("a font part") << "CONTROL_TEXT_FONT_NAME" << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void TestCatalogue::colourIndexOfKey()
+{
+    QFETCH(QString, key);
+    QFETCH(int, index);
+    const QByteArray bytes = key.toLatin1();
+    QCOMPARE(ThemeCatalogue::colourIndexOfKey(std::string_view(bytes.constData(), std::size_t(bytes.size()))),
+             index);
+}
+
+void TestCatalogue::fontGroupFields()
+{
+    QCOMPARE(ThemeCatalogue::fontGroupCount, 6);
+    QStringList controls;
+    for (int group = 0; group < ThemeCatalogue::fontGroupCount; ++group)
+        for (const ThemeField &field : ThemeCatalogue::fontGroupFields(group))
+            controls << QString::fromLatin1(field.controlName);
+    QCOMPARE(controls.first(3), (QStringList{"CTFN", "CTFS", "CTFSize"}));
+    QCOMPARE(controls.last(3), (QStringList{"SubTFN", "SubTFS", "SubTFSize"}));
+    QCOMPARE(controls.size(), 18);
 }
 
 void TestCatalogue::namesAndPrefixesUnique()
