@@ -17,7 +17,9 @@ namespace tintwright::platform {
 
 // Appends `bytes` to the end of the file, creating it when missing. On
 // failure the file is truncated back to the length it had (or removed when
-// this call created it), released, and the error is returned.
+// this call created it), released, and the error is returned. Any number of
+// processes may append to one file at once: each append and its rollback
+// take turns, so none cuts another's text.
 std::optional<OsError> appendToFile(const std::string &path, const std::string &bytes);
 
 // Makes the file hold exactly `bytes`, creating it when missing or replacing
@@ -42,6 +44,13 @@ std::optional<std::string> readRegularFile(const std::string &path, std::int64_t
 // process. Call once, first thing in main(). Does nothing where there is no
 // such limit.
 void letOversizeWritesFail();
+
+// Makes SIGTERM, SIGINT and SIGHUP that arrive while appendToFile() writes
+// or rolls back take effect right after it, so that a logout leaves the file
+// whole or as it was; at any other time they end the process as before.
+// Call once, first thing in main(). Does nothing where there are no such
+// signals.
+void letTerminationWaitForWrites();
 
 // The length in bytes of a regular file, or the error that reading it gave.
 std::optional<std::int64_t> fileLength(const std::string &path, OsError *error = nullptr);

@@ -1,10 +1,12 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -16,6 +18,45 @@ OsError errorOf(int number)
 {
     return {number, osErrorText(number)};
 }
+
+// Termination signals that arrive during a write: noted, and acted on once
+// the write is done. Any thread may take the signal.
+constexpr int terminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
+std::atomic<int> writesUnderWay{0};
+std::atomic<int> deferredSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "used in a signal handler");
+
+// Ends the process the way the signal would have.
+void endWith(int number)
+{
+    std::signal(number, SIG_DFL);
+    ::raise(number);
+}
+
+extern "C" void onTermination(int number)
+{
+    if (writesUnderWay.load() > 0)
+        deferredSignal.store(number);
+    else
+        endWith(number);
+}
+
+// While one lives, termination signals wait (once letTerminationWaitForWrites()
+// has run).
+class TerminationDeferred
+{
+public:
+    TerminationDeferred() { ++writesUnderWay; }
+    ~TerminationDeferred()
+    {
+        if (--writesUnderWay == 0) {
+            if (const int number = deferredSignal.exchange(0))
+                endWith(number);
+        }
+    }
+    TerminationDeferred(const TerminationDeferred &) = delete;
+    TerminationDeferred &operator=(const TerminationDeferred &) = delete;
+};
 
 // Writes all of `bytes` at `offset`, or at the end of the file (O_APPEND)
 // when `offset` is negative.
@@ -142,41 +183,80 @@ std::optional<OsError> appendToFile(const std::string &path, const std::string &
     if (!exists && !folderTakesNewFiles(path))
         return errorOf(EACCES);
 
-    // O_EXCL first, to know whether this call creates the file and so must
-    // remove it again on failure.
-    OsError openError;
-    bool created = true;
-    int fd = openRegular(path, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666, openError);
-    if (fd < 0 && openError.number == EEXIST) {
-        created = false;
-        fd = openRegular(path, O_WRONLY | O_APPEND, 0, openError);
-    }
-    if (fd < 0)
-        return openError;
-
-    struct stat before
-    {
-    };
-    if (::fstat(fd, &before) != 0) {
-        const OsError error = lastOsError();
-        ::close(fd);
-        return error;
-    }
-
-    std::optional<OsError> failure = writeAll(fd, bytes);
-    if (::close(fd) != 0 && !failure)
-        failure = lastOsError();
-    if (failure) {
-        // Leave no cut-off text behind: the next append would follow it.
-        if (created) {
-            ::unlink(path.c_str());
-        } else {
-            // If even this fails, the write error is still the one to report.
-            [[maybe_unused]] const int truncated = ::truncate(path.c_str(), before.st_size);
+    // A termination signal waits until the append or its rollback is done:
+    // the file is then whole or as it was.
+    const TerminationDeferred deferred;
+    // Other instances may append to the same file at the same time, and any
+    // of them may fail and roll back: each append and its rollback hold the
+    // file's lock, so that no rollback cuts another's text.
+    for (int attempt = 0;; ++attempt) {
+        // O_EXCL first, to know whether this call creates the file and so
+        // must remove it again on failure.
+        OsError openError;
+        bool created = true;
+        int fd = openRegular(path, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666, openError);
+        if (fd < 0 && openError.number == EEXIST) {
+            created = false;
+            fd = openRegular(path, O_WRONLY | O_APPEND, 0, openError);
         }
-        return failure;
+        if (fd < 0)
+            return openError;
+
+        int locked;
+        do
+            locked = ::flock(fd, LOCK_EX);
+        while (locked != 0 && errno == EINTR);
+        if (locked != 0) {
+            const OsError error = lastOsError();
+            ::close(fd);
+            if (created)
+                ::unlink(path.c_str());
+            return error;
+        }
+        // A writer that created the file and failed has removed it while
+        // this one waited: appending to the removed file would lose the text.
+        struct stat held
+        {
+        };
+        struct stat named
+        {
+        };
+        if (::fstat(fd, &held) != 0) {
+            const OsError error = lastOsError();
+            ::close(fd);
+            return error;
+        }
+        if (::stat(path.c_str(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino) {
+            ::close(fd);
+            if (attempt < 100)
+                continue;
+            return errorOf(ENOENT);
+        }
+
+        std::optional<OsError> failure = writeAll(fd, bytes);
+        if (failure) {
+            // Leave no cut-off text behind: the next append would follow it.
+            // Still under the lock, so nobody has appended since. If even
+            // this fails, the write error is still the one to report.
+            if (created) {
+                ::unlink(path.c_str());
+            } else {
+                [[maybe_unused]] const int truncated = ::ftruncate(fd, held.st_size);
+            }
+            ::close(fd);
+            return failure;
+        }
+        if (::close(fd) != 0) {
+            // Written, but the system reports the write lost at the end (a
+            // network file system, say). Without the lock nothing can be
+            // cut safely any more; a file of its own can still go.
+            const OsError error = lastOsError();
+            if (created)
+                ::unlink(path.c_str());
+            return error;
+        }
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 std::optional<OsError> replaceFile(const std::string &path, const std::string &bytes)
@@ -270,6 +350,25 @@ void letOversizeWritesFail()
     // Programs started from here inherit this, so that they too fail with an
     // error they can report instead of vanishing.
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void letTerminationWaitForWrites()
+{
+    for (const int number : terminationSignals) {
+        struct sigaction current
+        {
+        };
+        // A signal ignored when the program started (nohup) stays ignored.
+        if (::sigaction(number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction handler
+        {
+        };
+        handler.sa_handler = &onTermination;
+        sigemptyset(&handler.sa_mask);
+        handler.sa_flags = SA_RESTART;
+        ::sigaction(number, &handler, nullptr);
+    }
 }
 
 std::optional<std::int64_t> fileLength(const std::string &path, OsError *error)

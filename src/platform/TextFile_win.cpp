@@ -98,10 +98,18 @@ std::optional<OsError> checkWritable(const std::wstring &name, bool &exists)
 std::optional<OsError> appendToFile(const std::string &path, const std::string &bytes)
 {
     const std::wstring name = widen(path);
-    HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return lastOsError();
+    // Opened without write sharing, which makes concurrent appends take
+    // turns: another instance's append is waited out, for a few seconds.
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; file == INVALID_HANDLE_VALUE; ++attempt) {
+        file = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            break;
+        if (GetLastError() != ERROR_SHARING_VIOLATION || attempt == 1000)
+            return lastOsError();
+        Sleep(5);
+    }
     const bool created = GetLastError() != ERROR_ALREADY_EXISTS;
     if (auto refused = refuseUnlessDisk(file))
         return refused;
@@ -112,8 +120,9 @@ std::optional<OsError> appendToFile(const std::string &path, const std::string &
         failure = lastOsError();
     if (!failure)
         failure = writeAll(file, bytes);
-    if (failure && !created) {
+    if (failure) {
         // Leave no cut-off text behind: the next append would follow it.
+        // Cut while the file is still held, so that nobody has appended.
         SetFilePointerEx(file, before, nullptr, FILE_BEGIN);
         SetEndOfFile(file);
     }
@@ -216,6 +225,11 @@ std::optional<OsError> overwriteFile(const std::string &path, const std::string 
     if (!CloseHandle(file) && !failure)
         failure = lastOsError();
     return failure;
+}
+
+void letTerminationWaitForWrites()
+{
+    // A Windows program gets no termination signal in the middle of a write.
 }
 
 void letOversizeWritesFail()
