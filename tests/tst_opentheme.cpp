@@ -279,7 +279,10 @@ void TestOpenTheme::openFromCommandLine()
 
     EditorWindow *editor = app::existing<EditorWindow>();
     QVERIFY(editor && editor->isVisible());
-    QCOMPARE(answers.boxes.size(), 1);
+    // The box waits until the editor is on the screen, and opens over it.
+    QCOMPARE(answers.boxes.size(), 0);
+    QTRY_COMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].over, QStringLiteral("F"));
     const ThemeField &fontName = Catalogue::fieldsInTextOrder()[position("WTFN")];
     if (boxText.isEmpty()) {
         QCOMPARE(answers.boxes[0].title, QStringLiteral("Error"));
