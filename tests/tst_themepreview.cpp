@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QHash>
+#include <QHelpEvent>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace tintwright;
 using test::control;
@@ -198,6 +200,8 @@ private Q_SLOTS:
     void noColourIsHatched();
     void fontsAsDrawnAndCaptioned_data();
     void fontsAsDrawnAndCaptioned();
+    void hatchedListShortened_data();
+    void hatchedListShortened();
 
     void menuItemsOpenOnePreview();
     void editsReachPreview_data();
@@ -487,6 +491,53 @@ void TestThemePreview::fontsAsDrawnAndCaptioned()
     const QImage image = paintedSample(sample);
     const QRect row = sample.fontRow(fontGroup);
     QCOMPARE(count(image, row, ThemeSample::hatchInk().rgb()) > 0, flagged);
+}
+
+void TestThemePreview::hatchedListShortened_data()
+{
+    QTest::addColumn<QStringList>("hatched"); // the colours that are no colour
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<bool>("rest"); // whether the tooltip lists them all
+
+    QTest::newRow("none") << QStringList() << "Every colour is six hexadecimal digits." << false;
+    QTest::newRow("five, all named")
+        << QStringList{"PC1", "PC2", "SC3", "WC12", "SRSC"}
+        << "Not a colour, hatched (5): Primary color 1, Primary Color 2, Secondary Color 3, Window Color 12, "
+           "Search Result Speed Color"
+        << false;
+    QTest::newRow("six, three named")
+        << QStringList{"PC1", "PC2", "SC3", "WC12", "SPBC1", "SRSC"}
+        << "Not a colour, hatched (6): Primary color 1, Primary Color 2, Secondary Color 3 and 3 more "
+           "(point here for all)"
+        << true;
+}
+
+void TestThemePreview::hatchedListShortened()
+{
+    QFETCH(QStringList, hatched);
+    QFETCH(QString, notice);
+    QFETCH(bool, rest);
+    theme::ThemeValues values = valueSet(10, 90, 250, QStringLiteral("DejaVu Sans"));
+    QStringList captions;
+    for (const QString &name : std::as_const(hatched)) {
+        values[position(qPrintable(name))] = QStringLiteral("none");
+        captions << QLatin1String(field(qPrintable(name)).labelCaption);
+    }
+    ThemeSample sample;
+    sample.resize(960, 720);
+    sample.setValues(values);
+    sample.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sample));
+    QCOMPARE(sample.notice(), notice);
+
+    // Pointing at the line shows the whole list when the line shortens it.
+    QHelpEvent help(QEvent::ToolTip, sample.noticeArea().center(),
+                    sample.mapToGlobal(sample.noticeArea().center()));
+    QApplication::sendEvent(&sample, &help);
+    const QString whole =
+        QStringLiteral("Not a colour, hatched (%1):\n").arg(hatched.size()) + captions.join(u'\n');
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), rest ? whole : QString());
+    QToolTip::hideText();
 }
 
 void TestThemePreview::menuItemsOpenOnePreview()
