@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -207,6 +208,8 @@ private Q_SLOTS:
     void editsReachPreview_data();
     void editsReachPreview();
     void manyEditsOneRepaint();
+    void hintWhileNoColourIsValid_data();
+    void hintWhileNoColourIsValid();
     void previewFromThemeTextWindow();
     void savePicture_data();
     void savePicture();
@@ -625,6 +628,46 @@ void TestThemePreview::editsReachPreview()
         QVERIFY(sample->drawnFont(FontGroup::ControlText).bold());
     else
         QCOMPARE(sample->drawnFont(FontGroup::UserText).pointSize(), 24);
+}
+
+void TestThemePreview::hintWhileNoColourIsValid_data()
+{
+    QTest::addColumn<QStringList>("typed"); // into Primary color 1, in turn
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("fresh start") << QStringList() << true;
+    QTest::newRow("a colour") << QStringList{"3366CC"} << false;
+    QTest::newRow("five digits") << QStringList{"3366C"} << true;
+    QTest::newRow("a colour, then cleared") << QStringList{"3366CC", ""} << true;
+}
+
+void TestThemePreview::hintWhileNoColourIsValid()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(bool, shown);
+    auto *editor = app::show<ui::EditorWindow>();
+    control<QAction>(editor, QStringLiteral("MnFp"))->trigger();
+    auto *preview = app::existing<ui::ThemePreviewWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    QLabel *hint = preview->hint();
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(),
+             QStringLiteral("Type six hexadecimal digits, such as 3366CC, into the editor's colour "
+                            "boxes, or open a theme with File \u203A Open Theme..."));
+    // Above the sample, whole.
+    QVERIFY(hint->geometry().bottom() < preview->sample()->mapTo(preview, QPoint(0, 0)).y());
+    QVERIFY(hint->height() >= hint->heightForWidth(hint->width()));
+
+    auto *box = control<QLineEdit>(editor, QStringLiteral("PC1"));
+    for (const QString &text : std::as_const(typed)) {
+        box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+    }
+    QTRY_COMPARE(hint->isVisible(), shown);
+    // The hatching stays as it is.
+    QVERIFY(isHatched(paintedSample(*preview->sample()), preview->sample()->spot(Element::TableRow)));
 }
 
 void TestThemePreview::manyEditsOneRepaint()
