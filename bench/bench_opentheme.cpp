@@ -118,8 +118,8 @@ void OpenWithoutMessage(benchmark::State &state)
         const QByteArray &content = std::get<QByteArray>(read);
         bytes = content.size();
         const theme::ThemeReading reading = theme::readThemeText(content);
-        const QString report = theme::describeReading(reading, QStringLiteral("Theme.txt"));
-        benchmark::DoNotOptimize(report.size());
+        const theme::ReadingReport report = theme::describeReading(reading, QStringLiteral("Theme.txt"));
+        benchmark::DoNotOptimize(report.text.size() + report.details.size());
         for (std::size_t i = 0; i < fields.size(); ++i)
             if (reading.values[i])
                 editor->setText(fields[i], *reading.values[i]);

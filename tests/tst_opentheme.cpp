@@ -182,6 +182,8 @@ private Q_SLOTS:
     void openDroppedFile_data();
     void openDroppedFile();
     void missingKeysKeepTheirValues();
+    void reportReadsAtAGlance_data();
+    void reportReadsAtAGlance();
     void failuresChangeNothing_data();
     void failuresChangeNothing();
     void compiledTextLeftAlone();
@@ -277,7 +279,10 @@ void TestOpenTheme::openFromCommandLine()
 
     EditorWindow *editor = app::existing<EditorWindow>();
     QVERIFY(editor && editor->isVisible());
-    QCOMPARE(answers.boxes.size(), 1);
+    // The box waits until the editor is on the screen, and opens over it.
+    QCOMPARE(answers.boxes.size(), 0);
+    QTRY_COMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].over, QStringLiteral("F"));
     const ThemeField &fontName = Catalogue::fieldsInTextOrder()[position("WTFN")];
     if (boxText.isEmpty()) {
         QCOMPARE(answers.boxes[0].title, QStringLiteral("Error"));
@@ -344,13 +349,111 @@ void TestOpenTheme::missingKeysKeepTheirValues()
     QCOMPARE(answers.boxes.size(), 2);
     QVERIFY(isReplaceQuestion(answers.boxes[0], QStringLiteral("Theme.txt")));
     QCOMPARE(answers.boxes[1].text,
-             QStringLiteral("Read 36 of the 47 values from \"Theme.txt\".\n\n"
-                            "The file holds 2 themes; the last one, from line 71 on, was read.\n\n"
-                            "Not in the theme, so left as they were: Table Header Background Color, "
-                            "Table Background Color, Table Alternate Color, Not Sharing Label Color, "
-                            "Search Filter Title Top Color, Search Filter Title Color, Search Grid Color, "
-                            "Search Panel Background Color 1, Search Panel Background Color 2, "
-                            "Search Private Ip Color, Search Result Speed Color."));
+             QStringLiteral("Read 36 of the 47 values from \"Theme.txt\". The other 11 keep their values.\n\n"
+                            "The file holds 2 themes; the last one, from line 71 on, was read."));
+    QCOMPARE(answers.boxes[1].details,
+             QStringLiteral("Not in the theme, so left as they were:\nTable Header Background Color\n"
+                            "Table Background Color\nTable Alternate Color\nNot Sharing Label Color\n"
+                            "Search Filter Title Top Color\nSearch Filter Title Color\nSearch Grid Color\n"
+                            "Search Panel Background Color 1\nSearch Panel Background Color 2\n"
+                            "Search Private Ip Color\nSearch Result Speed Color"));
+}
+
+void TestOpenTheme::reportReadsAtAGlance_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("details"); // its lines
+
+    QTest::newRow("two values")
+        << QByteArray("PRIMARY1_COLOR=#3366CC\r\nCONTROL_TEXT_FONT_NAME=verdana\r\n")
+        << "Read 2 of the 47 values from \"mytheme.txt\": Primary color 1 and Control Text Font Name. "
+           "The other 45 keep their values."
+        << QStringList{"Not in the theme, so left as they were:",
+                       "Primary Color 2",
+                       "Primary Color 3",
+                       "Secondary Color 1",
+                       "Secondary Color 2",
+                       "Secondary Color 3",
+                       "Window Color 1",
+                       "Window Color 2",
+                       "Window Color 3",
+                       "Window Color 4",
+                       "Window Color 5",
+                       "Window Color 6",
+                       "Window Color 7",
+                       "Window Color 8",
+                       "Window Color 9",
+                       "Window Color 10",
+                       "Window Color 11",
+                       "Window Color 12",
+                       "Table Header Background Color",
+                       "Table Background Color",
+                       "Table Alternate Color",
+                       "Not Sharing Label Color",
+                       "Search Filter Title Top Color",
+                       "Search Filter Title Color",
+                       "Search Grid Color",
+                       "Search Panel Background Color 1",
+                       "Search Panel Background Color 2",
+                       "Search Private Ip Color",
+                       "Search Result Speed Color",
+                       "Control Text Font Style",
+                       "Control Text Font Size",
+                       "System Text Font Name",
+                       "System Text Font Style",
+                       "System Text Font Size",
+                       "User Text Font Name",
+                       "User Text Font Style",
+                       "User Text Font Size",
+                       "Menu Text Font Name",
+                       "Menu Text Font Style",
+                       "Menu Text Font Size",
+                       "Window Title Font Name",
+                       "Window Title Font Style",
+                       "Window Title Font Size",
+                       "Sub Text Font Name",
+                       "Sub Text Font Style",
+                       "Sub Text Font Size"};
+
+    // A saved theme without its last line, after an older one.
+    QByteArray saved = savedBytes(fileValues());
+    saved.truncate(saved.indexOf("SUB_TEXT_FONT_SIZE="));
+    QTest::newRow("46 values, two themes")
+        << savedBytes(fileValues()) + saved
+        << "Read 46 of the 47 values from \"mytheme.txt\". The other one, Sub Text Font Size, keeps its "
+           "value.\n\nThe file holds 2 themes; the last one, from line 71 on, was read."
+        << QStringList();
+
+    // Stray lines among the keys, and the last value without a line end.
+    QByteArray stray = savedBytes(fileValues());
+    stray.chop(4);
+    for (int line = 0; line < 6; ++line)
+        stray.insert(stray.indexOf("PRIMARY2_COLOR"), "stray\r\n");
+    stray.replace("SUB_TEXT_FONT_STYLE=file 45\r\n", "");
+    QTest::newRow("46 values, stray lines, cut short")
+        << stray
+        << "Read 46 of the 47 values from \"mytheme.txt\". The other one, Sub Text Font Style, keeps its "
+           "value.\n\n6 lines hold no key and were ignored, the first of them line 8.\n\n"
+           "The file ends in the middle of line 73: the value of \"Sub Text Font Size\" may be cut short."
+        << QStringList{"Lines that hold no key, ignored:", "8, 9, 10, 11, 12 and 13."};
+}
+
+void TestOpenTheme::reportReadsAtAGlance()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QStringList, details);
+    QVERIFY(writeFile(QStringLiteral("mytheme.txt"), bytes));
+    EditorWindow *editor = app::show<EditorWindow>();
+
+    test::ModalAnswer answers;
+    editor->openTheme(QStringLiteral("mytheme.txt"));
+
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].title, QStringLiteral("Open Theme"));
+    QCOMPARE(answers.boxes[0].text, text);
+    QCOMPARE(answers.boxes[0].details, details.join(u'\n'));
 }
 
 void TestOpenTheme::failuresChangeNothing_data()

@@ -15,7 +15,9 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QHash>
+#include <QHelpEvent>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +27,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace tintwright;
 using test::control;
@@ -198,11 +201,15 @@ private Q_SLOTS:
     void noColourIsHatched();
     void fontsAsDrawnAndCaptioned_data();
     void fontsAsDrawnAndCaptioned();
+    void hatchedListShortened_data();
+    void hatchedListShortened();
 
     void menuItemsOpenOnePreview();
     void editsReachPreview_data();
     void editsReachPreview();
     void manyEditsOneRepaint();
+    void hintWhileNoColourIsValid_data();
+    void hintWhileNoColourIsValid();
     void previewFromThemeTextWindow();
     void savePicture_data();
     void savePicture();
@@ -489,6 +496,53 @@ void TestThemePreview::fontsAsDrawnAndCaptioned()
     QCOMPARE(count(image, row, ThemeSample::hatchInk().rgb()) > 0, flagged);
 }
 
+void TestThemePreview::hatchedListShortened_data()
+{
+    QTest::addColumn<QStringList>("hatched"); // the colours that are no colour
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<bool>("rest"); // whether the tooltip lists them all
+
+    QTest::newRow("none") << QStringList() << "Every colour is six hexadecimal digits." << false;
+    QTest::newRow("five, all named")
+        << QStringList{"PC1", "PC2", "SC3", "WC12", "SRSC"}
+        << "Not a colour, hatched (5): Primary color 1, Primary Color 2, Secondary Color 3, Window Color 12, "
+           "Search Result Speed Color"
+        << false;
+    QTest::newRow("six, three named")
+        << QStringList{"PC1", "PC2", "SC3", "WC12", "SPBC1", "SRSC"}
+        << "Not a colour, hatched (6): Primary color 1, Primary Color 2, Secondary Color 3 and 3 more "
+           "(point here for all)"
+        << true;
+}
+
+void TestThemePreview::hatchedListShortened()
+{
+    QFETCH(QStringList, hatched);
+    QFETCH(QString, notice);
+    QFETCH(bool, rest);
+    theme::ThemeValues values = valueSet(10, 90, 250, QStringLiteral("DejaVu Sans"));
+    QStringList captions;
+    for (const QString &name : std::as_const(hatched)) {
+        values[position(qPrintable(name))] = QStringLiteral("none");
+        captions << QLatin1String(field(qPrintable(name)).labelCaption);
+    }
+    ThemeSample sample;
+    sample.resize(960, 720);
+    sample.setValues(values);
+    sample.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sample));
+    QCOMPARE(sample.notice(), notice);
+
+    // Pointing at the line shows the whole list when the line shortens it.
+    QHelpEvent help(QEvent::ToolTip, sample.noticeArea().center(),
+                    sample.mapToGlobal(sample.noticeArea().center()));
+    QApplication::sendEvent(&sample, &help);
+    const QString whole =
+        QStringLiteral("Not a colour, hatched (%1):\n").arg(hatched.size()) + captions.join(u'\n');
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), rest ? whole : QString());
+    QToolTip::hideText();
+}
+
 void TestThemePreview::menuItemsOpenOnePreview()
 {
     auto *editor = app::show<ui::EditorWindow>();
@@ -574,6 +628,46 @@ void TestThemePreview::editsReachPreview()
         QVERIFY(sample->drawnFont(FontGroup::ControlText).bold());
     else
         QCOMPARE(sample->drawnFont(FontGroup::UserText).pointSize(), 24);
+}
+
+void TestThemePreview::hintWhileNoColourIsValid_data()
+{
+    QTest::addColumn<QStringList>("typed"); // into Primary color 1, in turn
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("fresh start") << QStringList() << true;
+    QTest::newRow("a colour") << QStringList{"3366CC"} << false;
+    QTest::newRow("five digits") << QStringList{"3366C"} << true;
+    QTest::newRow("a colour, then cleared") << QStringList{"3366CC", ""} << true;
+}
+
+void TestThemePreview::hintWhileNoColourIsValid()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(bool, shown);
+    auto *editor = app::show<ui::EditorWindow>();
+    control<QAction>(editor, QStringLiteral("MnFp"))->trigger();
+    auto *preview = app::existing<ui::ThemePreviewWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    QLabel *hint = preview->hint();
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(),
+             QStringLiteral("Type six hexadecimal digits, such as 3366CC, into the editor's colour "
+                            "boxes, or open a theme with File \u203A Open Theme..."));
+    // Above the sample, whole.
+    QVERIFY(hint->geometry().bottom() < preview->sample()->mapTo(preview, QPoint(0, 0)).y());
+    QVERIFY(hint->height() >= hint->heightForWidth(hint->width()));
+
+    auto *box = control<QLineEdit>(editor, QStringLiteral("PC1"));
+    for (const QString &text : std::as_const(typed)) {
+        box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+    }
+    QTRY_COMPARE(hint->isVisible(), shown);
+    // The hatching stays as it is.
+    QVERIFY(isHatched(paintedSample(*preview->sample()), preview->sample()->spot(Element::TableRow)));
 }
 
 void TestThemePreview::manyEditsOneRepaint()

@@ -231,22 +231,53 @@ void TestThemeTextReader::report_data()
 {
     QTest::addColumn<ThemeReading>("reading");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("details");
 
     const ThemeReading full = fullReading(distinctValues());
-    QTest::newRow("all values") << full << "Read all 47 values from \"Theme.txt\".";
+    QTest::newRow("all values") << full << "Read all 47 values from \"Theme.txt\"."
+                                << "";
     ThemeReading partial = full;
     dropFrom(partial, "SubTFN");
     partial.values[position("PC1")].reset();
     partial.themeCount = 3;
     partial.firstLine = 140;
     partial.ignoredLines = {150};
-    QTest::newRow("missing values, three themes")
+    QTest::newRow("four missing, three themes")
         << partial
-        << "Read 43 of the 47 values from \"Theme.txt\".\n\n"
+        << "Read 43 of the 47 values from \"Theme.txt\". The other 4 keep their values: Primary color 1, "
+           "Sub Text Font Name, Sub Text Font Style and Sub Text Font Size.\n\n"
            "The file holds 3 themes; the last one, from line 140 on, was read.\n\n"
-           "Not in the theme, so left as they were: Primary color 1, Sub Text Font Name, "
-           "Sub Text Font Style, Sub Text Font Size.\n\n"
-           "Line 150 holds no key and was ignored.";
+           "Line 150 holds no key and was ignored."
+        << "";
+    ThemeReading oneMissing = full;
+    oneMissing.values[position("SubTFSize")].reset();
+    QTest::newRow("one missing")
+        << oneMissing
+        << "Read 46 of the 47 values from \"Theme.txt\". The other one, Sub Text Font Size, keeps its value."
+        << "";
+    const ThemeReading six = [&] {
+        ThemeReading reading = full;
+        for (const char *name : {"PC2", "SC1", "WC12", "SRSC", "CTFN", "SubTFSize"})
+            reading.values[position(name)].reset();
+        return reading;
+    }();
+    QTest::newRow("six missing")
+        << six << "Read 41 of the 47 values from \"Theme.txt\". The other 6 keep their values."
+        << "Not in the theme, so left as they were:\nPrimary Color 2\nSecondary Color 1\nWindow Color 12\n"
+           "Search Result Speed Color\nControl Text Font Name\nSub Text Font Size";
+    ThemeReading two;
+    two.values[position("PC1")] = QStringLiteral("3366CC");
+    two.values[position("CTFN")] = QStringLiteral("verdana");
+    QString allButTwo = QStringLiteral("Not in the theme, so left as they were:");
+    for (const theme::ThemeField &field : Catalogue::fieldsInTextOrder())
+        if (QLatin1String(field.controlName) != QLatin1String("PC1") &&
+            QLatin1String(field.controlName) != QLatin1String("CTFN"))
+            allButTwo += QLatin1Char('\n') + QLatin1String(field.labelCaption);
+    QTest::newRow("two read")
+        << two
+        << "Read 2 of the 47 values from \"Theme.txt\": Primary color 1 and Control Text Font Name. "
+           "The other 45 keep their values."
+        << allButTwo;
     ThemeReading cut = full;
     cut.ignoredLines = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
     cut.cutLine = 68;
@@ -254,15 +285,29 @@ void TestThemeTextReader::report_data()
     QTest::newRow("many ignored lines, cut")
         << cut
         << "Read all 47 values from \"Theme.txt\".\n\n"
-           "Lines 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 and 2 more hold no key and were ignored.\n\n"
-           "The file ends in the middle of line 68: the value of \"Sub Text Font Size\" may be cut short.";
-    ThemeReading ignoredTwo = full;
-    ignoredTwo.ignoredLines = {3, 9};
-    QTest::newRow("two ignored lines") << ignoredTwo
-                                       << "Read all 47 values from \"Theme.txt\".\n\n"
-                                          "Lines 3 and 9 hold no key and were ignored.";
+           "12 lines hold no key and were ignored, the first of them line 3.\n\n"
+           "The file ends in the middle of line 68: the value of \"Sub Text Font Size\" may be cut short."
+        << "Lines that hold no key, ignored:\n3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 and 14.";
+    ThemeReading ignoredFive = full;
+    ignoredFive.ignoredLines = {3, 9, 10, 11, 20};
+    QTest::newRow("five ignored lines") << ignoredFive
+                                        << "Read all 47 values from \"Theme.txt\".\n\n"
+                                           "Lines 3, 9, 10, 11 and 20 hold no key and were ignored."
+                                        << "";
+    ThemeReading ignoredMany = full;
+    for (int line = 1; line <= 1005; ++line)
+        ignoredMany.ignoredLines << line;
+    QString thousand;
+    for (int line = 1; line <= 1000; ++line)
+        thousand += QString::number(line) + (line < 1000 ? QStringLiteral(", ") : QString());
+    QTest::newRow("ignored lines beyond what the details list")
+        << ignoredMany
+        << "Read all 47 values from \"Theme.txt\".\n\n"
+           "1005 lines hold no key and were ignored, the first of them line 1."
+        << "Lines that hold no key, ignored:\n" + thousand + " and 5 more.";
     QTest::newRow("no key") << ThemeReading()
-                            << "\"Theme.txt\" holds none of the 47 theme keys. Nothing was changed.";
+                            << "\"Theme.txt\" holds none of the 47 theme keys. Nothing was changed."
+                            << "";
     ThemeReading lastEmpty;
     lastEmpty.themeCount = 2;
     lastEmpty.firstLine = 71;
@@ -270,14 +315,18 @@ void TestThemeTextReader::report_data()
     QTest::newRow("last theme without keys")
         << lastEmpty
         << "The last of the 2 themes in \"Theme.txt\", from line 71 on, holds none of the 47 theme keys. "
-           "Nothing was changed.";
+           "Nothing was changed."
+        << "";
 }
 
 void TestThemeTextReader::report()
 {
     QFETCH(ThemeReading, reading);
     QFETCH(QString, text);
-    QCOMPARE(theme::describeReading(reading, QStringLiteral("Theme.txt")), text);
+    QFETCH(QString, details);
+    const theme::ReadingReport report = theme::describeReading(reading, QStringLiteral("Theme.txt"));
+    QCOMPARE(report.text, text);
+    QCOMPARE(report.details, details);
 }
 
 QTEST_GUILESS_MAIN(TestThemeTextReader)

@@ -6,6 +6,7 @@
 #include "ui/editor/EditorWindow.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include <utility>
 
@@ -17,6 +18,47 @@ std::function<void()> &endProcessHook()
     static std::function<void()> hook;
     return hook;
 }
+
+// Runs `action` once, as soon as `window` is on the screen. A message box
+// opened before that is placed before the window manager has placed the
+// window, away from it; after it, the box opens centred over the window.
+class WhenOnScreen : public QObject
+{
+public:
+    WhenOnScreen(QWidget *window, std::function<void()> action)
+        : QObject(window)
+        , m_window(window)
+        , m_action(std::move(action))
+    {
+        QWindow *handle = window->windowHandle();
+        if (!handle || handle->isExposed())
+            run();
+        else
+            handle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            run();
+        }
+        return false;
+    }
+
+private:
+    void run()
+    {
+        // After the turn of the event loop that shows the window, so that
+        // it is painted before a modal box's own loop starts.
+        QMetaObject::invokeMethod(m_window, std::move(m_action), Qt::QueuedConnection);
+        deleteLater();
+    }
+
+    QWidget *m_window;
+    std::function<void()> m_action;
+};
 
 } // namespace
 
@@ -30,11 +72,14 @@ void start(const QStringList &arguments)
     ui::setUpApplicationLook();
     ui::EditorWindow *editor = show<ui::EditorWindow>();
     if (arguments.size() == 2)
-        editor->openTheme(arguments.at(1));
+        new WhenOnScreen(editor, [editor, path = arguments.at(1)] { editor->openTheme(path); });
     else if (arguments.size() > 2)
-        ui::showError(editor,
-                      QStringLiteral("Tintwright opens one theme file at a time, not %1. Nothing was opened.")
-                          .arg(arguments.size() - 1));
+        new WhenOnScreen(editor, [editor, count = arguments.size() - 1] {
+            ui::showError(
+                editor,
+                QStringLiteral("Tintwright opens one theme file at a time, not %1. Nothing was opened.")
+                    .arg(count));
+        });
 }
 
 void endProcess()

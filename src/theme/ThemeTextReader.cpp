@@ -107,17 +107,26 @@ bool holdsKeys(std::string_view text)
     return found;
 }
 
-// A line list for the user: "12, 40 and 41", the first ten and how many more.
-QString lineList(const QList<int> &lines)
+// A list is named in the report's text only up to this length, so that it
+// reads at a glance; a longer one goes into the details.
+constexpr qsizetype namedInText = 5;
+// Line numbers in the details, at most: a large file of stray lines would
+// otherwise fill the box with megabytes of numbers.
+constexpr qsizetype linesInDetails = 1000;
+
+// "A", "A and B", "A, B and C".
+QString andList(QStringList items)
 {
-    constexpr qsizetype shown = 10;
+    const QString last = items.takeLast();
+    return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+QStringList lineNumbers(const QList<int> &lines, qsizetype count)
+{
     QStringList numbers;
-    for (qsizetype i = 0; i < std::min(shown, lines.size()); ++i)
+    for (qsizetype i = 0; i < std::min(count, lines.size()); ++i)
         numbers << QString::number(lines[i]);
-    if (lines.size() > shown)
-        return numbers.join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(lines.size() - shown);
-    const QString last = numbers.takeLast();
-    return numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return numbers;
 }
 
 } // namespace
@@ -189,53 +198,81 @@ ThemeReading readThemeText(const QByteArray &bytes)
     return reading;
 }
 
-QString describeReading(const ThemeReading &reading, const QString &fileName)
+ReadingReport describeReading(const ThemeReading &reading, const QString &fileName)
 {
     const QString name = QLatin1Char('"') + fileName + QLatin1Char('"');
     const int count = reading.valueCount();
     const QString all = QString::number(ThemeCatalogue::fieldCount);
     if (count == 0) {
         if (reading.earlierThemeHasKeys)
-            return QStringLiteral(
-                       "The last of the %1 themes in %2, from line %3 on, holds none of the %4 theme "
-                       "keys. Nothing was changed.")
-                .arg(QString::number(reading.themeCount), name, QString::number(reading.firstLine), all);
-        return QStringLiteral("%1 holds none of the %2 theme keys. Nothing was changed.").arg(name, all);
+            return {
+                QStringLiteral("The last of the %1 themes in %2, from line %3 on, holds none of the %4 "
+                               "theme keys. Nothing was changed.")
+                    .arg(QString::number(reading.themeCount), name, QString::number(reading.firstLine), all),
+                {}};
+        return {QStringLiteral("%1 holds none of the %2 theme keys. Nothing was changed.").arg(name, all),
+                {}};
     }
 
+    const auto fields = ThemeCatalogue::fieldsInTextOrder();
+    QStringList read;
+    QStringList missing;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        (reading.values[i] ? read : missing) << QString::fromLatin1(fields[i].labelCaption);
+
     QStringList paragraphs;
-    if (count == ThemeCatalogue::fieldCount)
+    QStringList details;
+    const QString readCount = QString::number(count);
+    const QString otherCount = QString::number(missing.size());
+    // Few values read are named, since they are what the user looks for; else
+    // few values missing are.
+    const bool readNamed = read.size() <= namedInText;
+    const bool missingNamed = !readNamed && missing.size() <= namedInText;
+    if (missing.isEmpty())
         paragraphs << QStringLiteral("Read all %1 values from %2.").arg(all, name);
+    else if (readNamed)
+        paragraphs << QStringLiteral("Read %1 of the %2 values from %3: %4. The other %5 keep their values.")
+                          .arg(readCount, all, name, andList(read), otherCount);
+    else if (missing.size() == 1)
+        paragraphs << QStringLiteral("Read %1 of the %2 values from %3. The other one, %4, keeps its value.")
+                          .arg(readCount, all, name, missing.front());
+    else if (missingNamed)
+        paragraphs << QStringLiteral("Read %1 of the %2 values from %3. The other %4 keep their values: %5.")
+                          .arg(readCount, all, name, otherCount, andList(missing));
     else
-        paragraphs
-            << QStringLiteral("Read %1 of the %2 values from %3.").arg(QString::number(count), all, name);
+        paragraphs << QStringLiteral("Read %1 of the %2 values from %3. The other %4 keep their values.")
+                          .arg(readCount, all, name, otherCount);
+    if (!missing.isEmpty() && !missingNamed)
+        details << QStringLiteral("Not in the theme, so left as they were:\n") + missing.join(u'\n');
+
     if (reading.themeCount > 1)
         paragraphs << QStringLiteral("The file holds %1 themes; the last one, from line %2 on, was read.")
                           .arg(reading.themeCount)
                           .arg(reading.firstLine);
 
-    const auto fields = ThemeCatalogue::fieldsInTextOrder();
-    QStringList missing;
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        if (!reading.values[i])
-            missing << QString::fromLatin1(fields[i].labelCaption);
-    if (!missing.isEmpty())
-        paragraphs << QStringLiteral("Not in the theme, so left as they were: %1.")
-                          .arg(missing.join(QStringLiteral(", ")));
-
-    if (reading.ignoredLines.size() == 1)
-        paragraphs
-            << QStringLiteral("Line %1 holds no key and was ignored.").arg(reading.ignoredLines.front());
-    else if (!reading.ignoredLines.isEmpty())
-        paragraphs
-            << QStringLiteral("Lines %1 hold no key and were ignored.").arg(lineList(reading.ignoredLines));
+    const QList<int> &ignored = reading.ignoredLines;
+    if (ignored.size() == 1) {
+        paragraphs << QStringLiteral("Line %1 holds no key and was ignored.").arg(ignored.front());
+    } else if (ignored.size() <= namedInText && !ignored.isEmpty()) {
+        paragraphs << QStringLiteral("Lines %1 hold no key and were ignored.")
+                          .arg(andList(lineNumbers(ignored, ignored.size())));
+    } else if (!ignored.isEmpty()) {
+        paragraphs << QStringLiteral("%1 lines hold no key and were ignored, the first of them line %2.")
+                          .arg(ignored.size())
+                          .arg(ignored.front());
+        const QString list = ignored.size() <= linesInDetails
+                                 ? andList(lineNumbers(ignored, linesInDetails))
+                                 : lineNumbers(ignored, linesInDetails).join(QStringLiteral(", ")) +
+                                       QStringLiteral(" and %1 more").arg(ignored.size() - linesInDetails);
+        details << QStringLiteral("Lines that hold no key, ignored:\n") + list + QLatin1Char('.');
+    }
 
     if (reading.cutField)
         paragraphs << QStringLiteral(
                           "The file ends in the middle of line %1: the value of \"%2\" may be cut short.")
                           .arg(reading.cutLine)
                           .arg(QString::fromLatin1(fields[*reading.cutField].labelCaption));
-    return paragraphs.join(QStringLiteral("\n\n"));
+    return {paragraphs.join(QStringLiteral("\n\n")), details.join(QStringLiteral("\n\n"))};
 }
 
 } // namespace tintwright::theme

@@ -45,9 +45,15 @@ struct ThemeReading
 // last line's value.
 ThemeReading readThemeText(const QByteArray &bytes);
 
-// What reading the file gave, in the user's words: how many values were read,
-// which were missing and, where it matters, which theme was taken, which lines
-// were ignored and which value may be cut short.
-QString describeReading(const ThemeReading &reading, const QString &fileName);
+// What reading the file gave, in the user's words. The text says at a glance
+// how many values were read and, where it matters, which theme was taken,
+// which lines were ignored and which value may be cut short; it names at most
+// five fields or lines, and lists too long for that go into the details.
+struct ReadingReport
+{
+    QString text;
+    QString details; // empty when the text says it all
+};
+ReadingReport describeReading(const ThemeReading &reading, const QString &fileName);
 
 } // namespace tintwright::theme

@@ -7,6 +7,9 @@
 #                                server OPTIONS and the same ARGS, unless it
 #                                already runs there
 #   x ...                        the X client, tests/smoke/xclient.py
+#   start_window_manager         openbox on the virtual X server, as on a
+#                                desktop; stopped at exit (needs openbox and
+#                                xprop among the tools)
 #   fail MESSAGE                 say FAIL, stop the program ($pid) and exit 1
 #   make_work_folder             a temporary folder in $work, removed at exit
 #                                along with the program; a script's own
@@ -43,6 +46,17 @@ on_virtual_x() {
 
 x() { /usr/bin/python3 "$smoke_dir/xclient.py" "$@"; }
 
+start_window_manager() {
+    openbox &
+    window_manager=$!
+    # Windows mapped before it runs would have no frame.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "the window manager did not start"
+}
+
 fail() {
     echo "FAIL: $*"
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
@@ -57,6 +71,7 @@ make_work_folder() {
 smoke_cleanup() {
     if declare -F before_cleanup >/dev/null; then before_cleanup; fi
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "${window_manager:-}" ] && kill "$window_manager" 2>/dev/null
     rm -rf "$work"
 }
 

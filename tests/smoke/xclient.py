@@ -5,6 +5,8 @@ reports their size and sends them the window manager's close request.
 Usage:
   xclient.py wait TITLE SECONDS      print the window id once a window has TITLE
   xclient.py size WINDOW             print "WIDTH HEIGHT"
+  xclient.py frame WINDOW            print "X Y WIDTH HEIGHT" on the screen, the
+                                     window manager's frame included
   xclient.py close WINDOW            send WM_DELETE_WINDOW, as a close box does
   xclient.py titles                  print the titles of all mapped top-level windows
   xclient.py wait-popup SECONDS      wait until a popup (an open menu) is on screen
@@ -15,8 +17,19 @@ import time
 from Xlib import X, display, protocol
 
 
+def top_level_windows(d):
+    root = d.screen().root
+    windows = list(root.query_tree().children)
+    # A window manager puts each window into a frame of its own; it lists the
+    # windows themselves on the root window.
+    clients = root.get_full_property(d.intern_atom("_NET_CLIENT_LIST"), X.AnyPropertyType)
+    if clients:
+        windows += [d.create_resource_object("window", wid) for wid in clients.value]
+    return windows
+
+
 def mapped_windows(d):
-    for window in d.screen().root.query_tree().children:
+    for window in top_level_windows(d):
         try:
             if window.get_attributes().map_state != X.IsViewable:
                 continue
@@ -65,6 +78,16 @@ def main():
     if command == "size":
         geometry = window.get_geometry()
         print(geometry.width, geometry.height)
+        return 0
+    if command == "frame":
+        geometry = window.get_geometry()
+        origin = window.translate_coords(d.screen().root, 0, 0)
+        left, right, top, bottom = 0, 0, 0, 0
+        extents = window.get_full_property(d.intern_atom("_NET_FRAME_EXTENTS"), X.AnyPropertyType)
+        if extents:
+            left, right, top, bottom = extents.value
+        # translate_coords gives the root's origin in the window's terms.
+        print(-origin.x - left, -origin.y - top, geometry.width + left + right, geometry.height + top + bottom)
         return 0
     if command == "close":
         protocols = d.intern_atom("WM_PROTOCOLS")

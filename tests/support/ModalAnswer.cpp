@@ -35,6 +35,7 @@ void ModalAnswer::poll()
     SeenBox seen;
     seen.title = box->windowTitle();
     seen.text = box->text();
+    seen.details = box->detailedText();
     seen.icon = box->icon();
     seen.buttons = box->standardButtons();
     if (QPushButton *byDefault = box->defaultButton())

@@ -17,6 +17,8 @@ struct SeenBox
 {
     QString title;
     QString text;
+    // What "Show Details..." shows; empty for a box without it.
+    QString details;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;

@@ -1,7 +1,9 @@
 // Photographs every window and every message box of the program as the
 // window manager shows them, title bars included, into PNG files for the
-// README. Usage: screenshots OUTPUT_FOLDER, on an X server with a window
-// manager running (tools/screenshots.sh sets one up).
+// README, then the five steps of its quick start. Usage: screenshots
+// OUTPUT_FOLDER, on an X server with a window manager running
+// (tools/screenshots.sh sets one up).
+#include "ExampleThemes.h"
 #include "app/App.h"
 #include "app/Windows.h"
 #include "ui/about/AboutWindow.h"
@@ -12,6 +14,7 @@
 #include "ui/startup/PicturePageOne.h"
 #include "ui/startup/PicturePageTwo.h"
 #include "ui/startup/SplashPreview.h"
+#include "ui/themepreview/ThemePreviewWindow.h"
 #include "ui/themetext/ThemeTextWindow.h"
 
 #include <QAbstractButton>
@@ -25,6 +28,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
@@ -127,10 +131,11 @@ public:
         save(window, name);
     }
 
-    // Runs `trigger`, which opens a message box, photographs the box and
-    // answers it with `answer` (or its only button).
+    // Runs `trigger`, which opens a message box, photographs the box (with
+    // the window `behind` it, when given) and answers it with `answer` (or
+    // its only button).
     void box(const QString &name, const std::function<void()> &trigger,
-             QMessageBox::StandardButton answer = QMessageBox::Ok)
+             QMessageBox::StandardButton answer = QMessageBox::Ok, QWidget *behind = nullptr)
     {
         bool seen = false;
         QTimer poll;
@@ -141,7 +146,7 @@ public:
                 return;
             poll.stop();
             seen = true;
-            save(box, name);
+            save(box, name, behind);
             QAbstractButton *button = box->button(answer);
             (button ? button : box->buttons().value(0))->click();
         });
@@ -154,9 +159,11 @@ public:
     }
 
 private:
-    void save(QWidget *window, const QString &name)
+    void save(QWidget *window, const QString &name, QWidget *behind = nullptr)
     {
-        const QRect frame = settle(window);
+        QRect frame = settle(window);
+        if (behind && !frame.isEmpty())
+            frame |= onScreen(behind);
         if (frame.isEmpty()) {
             QTextStream(stderr) << name << ": the window did not settle on the screen\n";
             m_ok = false;
@@ -279,6 +286,38 @@ int main(int argc, char *argv[])
     take.box(QStringLiteral("box-packager-write"), [packager] { packager->makeProject(); });
     scratch.rmdir(QStringLiteral("Theme.txt"));
     take.box(QStringLiteral("box-packager-archiver"), [packager] { packager->makeProject(); });
+
+    // The quick start: from a fresh editor to a saved Theme.txt and its
+    // preview, with the values of the README's warm example theme.
+    app::destroyAll();
+    QFile::remove(QStringLiteral("Theme.txt"));
+    app::start();
+    editor = app::existing<ui::EditorWindow>();
+    take.window(editor, QStringLiteral("quickstart-1-editor"));
+    const auto fields = theme::ThemeCatalogue::fieldsInTextOrder();
+    const tools::ExampleTheme &ember = tools::exampleThemes[0];
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        editor->setText(fields[i], QString::fromLatin1(ember.values[i]));
+    take.window(editor, QStringLiteral("quickstart-2-typed"));
+    editor->pickColour(0);
+    auto *finder = app::existing<ui::ColourFinder>();
+    child<QScrollBar>(finder, "SRed")->setValue(0x8A);
+    child<QScrollBar>(finder, "SGreen")->setValue(0x33);
+    child<QScrollBar>(finder, "SBlue")->setValue(0x12);
+    take.window(finder, QStringLiteral("quickstart-3-finder"));
+    child<QAbstractButton>(finder, "OK")->click();
+    finder->hide();
+    editor->compileIntoText();
+    compile = app::existing<ui::ThemeTextWindow>();
+    if (auto *packagerBehind = app::existing<ui::PackagerWindow>())
+        packagerBehind->hide();
+    compile->compile();
+    settle(compile);
+    take.box(
+        QStringLiteral("quickstart-4-saved"), [compile] { child<QAction>(compile, "FlSave")->trigger(); },
+        QMessageBox::Ok, compile);
+    child<QAction>(compile, "TPV")->trigger();
+    take.window(app::existing<ui::ThemePreviewWindow>(), QStringLiteral("quickstart-5-preview"));
 
     app::destroyAll();
     QDir::setCurrent(QDir::tempPath());

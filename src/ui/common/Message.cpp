@@ -10,6 +10,14 @@ QMessageBox::StandardButton message(QWidget *parent, const QString &title, const
                                     QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton)
 {
+    return messageWithDetails(parent, title, text, {}, icon, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton messageWithDetails(QWidget *parent, const QString &title, const QString &text,
+                                               const QString &details, QMessageBox::Icon icon,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton)
+{
     // Centred over the window that asks; when that window is hidden (a chooser
     // page after a choice, the editor after "Compile Into Text"), over the
     // window the user was in last.
@@ -19,6 +27,8 @@ QMessageBox::StandardButton message(QWidget *parent, const QString &title, const
     QMessageBox box(icon, title.isEmpty() ? QCoreApplication::applicationName() : title, text, buttons,
                     owner);
     box.setObjectName(QStringLiteral("message"));
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     box.setWindowModality(Qt::ApplicationModal);

@@ -16,6 +16,14 @@ QMessageBox::StandardButton message(QWidget *parent, const QString &title, const
                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+// The same box with `details` behind its "Show Details..." button, for a list
+// too long to read at a glance in the text; empty details show no button.
+QMessageBox::StandardButton
+messageWithDetails(QWidget *parent, const QString &title, const QString &text, const QString &details,
+                   QMessageBox::Icon icon = QMessageBox::NoIcon,
+                   QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
 // "Are you sure you want to quit?", asked by both main windows on close.
 // Returns true when the user answered Yes.
 bool askQuit(QWidget *parent);

@@ -376,15 +376,15 @@ void EditorWindow::openTheme(const QString &path)
         return;
     }
     const theme::ThemeReading reading = theme::readThemeText(std::get<QByteArray>(bytes));
-    const QString report = theme::describeReading(reading, QFileInfo(path).fileName());
+    const theme::ReadingReport report = theme::describeReading(reading, QFileInfo(path).fileName());
     if (reading.valueCount() == 0) {
-        showError(this, report);
+        showError(this, report.text);
         return;
     }
     if (!mayReplaceChanges(QFileInfo(path).fileName()))
         return;
     m_theme.replaceValues(reading.values);
-    message(this, QStringLiteral("Open Theme"), report);
+    messageWithDetails(this, QStringLiteral("Open Theme"), report.text, report.details);
 }
 
 bool EditorWindow::mayReplaceChanges(const QString &fileName)

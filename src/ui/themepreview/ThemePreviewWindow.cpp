@@ -9,9 +9,12 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImageWriter>
+#include <QLabel>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tintwright::ui {
 
@@ -33,6 +36,15 @@ ThemePreviewWindow::ThemePreviewWindow(const theme::ThemeModel &theme, QWidget *
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
 
+    // A fresh start hatches everything, which alone tells a newcomer nothing.
+    m_hint =
+        new QLabel(QStringLiteral("Type six hexadecimal digits, such as 3366CC, into the editor's colour "
+                                  "boxes, or open a theme with File \u203A Open Theme..."),
+                   this);
+    m_hint->setObjectName(QStringLiteral("Hint"));
+    m_hint->setWordWrap(true);
+    m_hint->setContentsMargins(8, 6, 8, 6);
+
     auto *saveButton = new CommandButton(QStringLiteral("Save Picture..."), this);
     saveButton->setObjectName(QStringLiteral("SavePicture"));
     connect(saveButton, &QPushButton::clicked, this, &ThemePreviewWindow::savePicture);
@@ -42,6 +54,7 @@ ThemePreviewWindow::ThemePreviewWindow(const theme::ThemeModel &theme, QWidget *
     buttons->addWidget(saveButton);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
+    layout->addWidget(m_hint);
     layout->addWidget(scroller, 1);
     buttons->setContentsMargins(8, 0, 8, 0);
     layout->addLayout(buttons);
@@ -49,7 +62,9 @@ ThemePreviewWindow::ThemePreviewWindow(const theme::ThemeModel &theme, QWidget *
     connect(&m_theme, &theme::ThemeModel::valueChanged, this, &ThemePreviewWindow::scheduleRefresh);
     connect(&m_theme, &theme::ThemeModel::valuesReplaced, this, &ThemePreviewWindow::scheduleRefresh);
     refresh();
-    resize(m_sample->sizeHint() + QSize(0, saveButton->sizeHint().height() + 8));
+    const int hintHeight =
+        m_hint->isVisibleTo(this) ? m_hint->heightForWidth(m_sample->sizeHint().width()) : 0;
+    resize(m_sample->sizeHint() + QSize(0, hintHeight + saveButton->sizeHint().height() + 8));
 }
 
 void ThemePreviewWindow::scheduleRefresh()
@@ -64,6 +79,9 @@ void ThemePreviewWindow::refresh()
 {
     m_refreshPending = false;
     m_sample->setValues(m_theme.values());
+    const auto &colours = m_sample->values().colours;
+    m_hint->setHidden(
+        std::any_of(colours.begin(), colours.end(), [](const auto &colour) { return colour.has_value(); }));
 }
 
 void ThemePreviewWindow::savePicture()

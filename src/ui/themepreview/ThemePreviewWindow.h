@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace tintwright::ui {
 
 class ThemeSample;
@@ -18,6 +20,9 @@ public:
     explicit ThemePreviewWindow(const theme::ThemeModel &theme, QWidget *parent = nullptr);
 
     ThemeSample *sample() const { return m_sample; }
+    // The line above the sample that says how to begin; shown only while no
+    // colour of the theme is valid.
+    QLabel *hint() const { return m_hint; }
 
     // "Save Picture...": asks for a file name, then writes the sample there.
     void savePicture();
@@ -32,6 +37,7 @@ private:
 
     const theme::ThemeModel &m_theme;
     ThemeSample *m_sample = nullptr;
+    QLabel *m_hint = nullptr;
     bool m_refreshPending = false;
 };
 

@@ -2,12 +2,14 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QStaticText>
+#include <QToolTip>
 
 #include <algorithm>
 #include <limits>
@@ -914,17 +916,65 @@ void ThemeSample::paint(QPainter &painter) const
                     m_smallFont, neutralInk);
     }
 
-    // Which values are hatched, by their captions.
+    canvas.text(l.notice, left, captionMetrics.elidedText(notice(), Qt::ElideRight, l.notice.width()),
+                m_smallFont, neutralInk);
+}
+
+QStringList ThemeSample::hatchedCaptions() const
+{
     QStringList hatched;
     for (int role = 0; role < Catalogue::colourCount; ++role)
-        if (!canvas.colour(role))
+        if (!m_values.colours[static_cast<std::size_t>(role)])
             hatched << colourCaption(role);
-    const QString notice =
-        hatched.isEmpty()
-            ? QStringLiteral("Every colour is six hexadecimal digits.")
-            : QStringLiteral("Not a colour, hatched (%1): %2").arg(hatched.size()).arg(hatched.join(u", "));
-    canvas.text(l.notice, left, captionMetrics.elidedText(notice, Qt::ElideRight, l.notice.width()),
-                m_smallFont, neutralInk);
+    return hatched;
+}
+
+// A list of up to this many captions fits the line; a longer one is cut to
+// its first few, so that the count and "more" are never elided away.
+constexpr qsizetype noticeNames = 5;
+constexpr qsizetype noticeFirstFew = 3;
+
+QString ThemeSample::notice() const
+{
+    const QStringList hatched = hatchedCaptions();
+    if (hatched.isEmpty())
+        return QStringLiteral("Every colour is six hexadecimal digits.");
+    const QString start = QStringLiteral("Not a colour, hatched (%1): ").arg(hatched.size());
+    if (hatched.size() <= noticeNames)
+        return start + hatched.join(u", ");
+    return start + QStringLiteral("%1 and %2 more (point here for all)")
+                       .arg(hatched.first(noticeFirstFew).join(u", "))
+                       .arg(hatched.size() - noticeFirstFew);
+}
+
+QString ThemeSample::noticeToolTip() const
+{
+    const QStringList hatched = hatchedCaptions();
+    if (hatched.size() <= noticeNames)
+        return {};
+    return QStringLiteral("Not a colour, hatched (%1):\n").arg(hatched.size()) + hatched.join(u'\n');
+}
+
+QRect ThemeSample::noticeArea() const
+{
+    return m_layout->notice;
+}
+
+bool ThemeSample::event(QEvent *event)
+{
+    // The rest of the hatched list on demand: the line follows every edit, so
+    // a box or a button would interrupt typing or move under the pointer,
+    // while a tooltip is the usual way to show what a status line leaves out.
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QString tip = noticeToolTip();
+        if (!tip.isEmpty() && m_layout->notice.contains(help->pos()))
+            QToolTip::showText(help->globalPos(), tip, this, m_layout->notice);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 } // namespace tintwright::ui

@@ -75,6 +75,13 @@ public:
     // The font a group is drawn with, after the fallbacks.
     QFont drawnFont(FontGroup group) const;
 
+    // The line under the sample that names the colours drawn hatched: a
+    // count and the first few. With more than that, the whole list shows as
+    // the line's tooltip (noticeToolTip(), empty when the line says it all).
+    QString notice() const;
+    QString noticeToolTip() const;
+    QRect noticeArea() const;
+
     // The whole sample at the widget's size, as the "Save Picture..." file holds it.
     QImage picture() const;
 
@@ -86,6 +93,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -100,6 +108,7 @@ private:
     void resolveFonts();
     void layOut();
     void paint(QPainter &painter) const;
+    QStringList hatchedCaptions() const;
 
     PreviewValues m_values;
     std::array<ResolvedFont, fontGroupCount> m_fonts;
