@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -114,10 +115,10 @@ void OpenWithoutMessage(benchmark::State &state)
     qint64 bytes = 0;
     int turn = 0;
     for (auto _ : state) {
-        const auto read = io::readWholeFile(path[turn++ % 2]);
-        const QByteArray &content = std::get<QByteArray>(read);
-        bytes = content.size();
-        const theme::ThemeReading reading = theme::readThemeText(content);
+        const QString &file = path[turn++ % 2];
+        const auto read = theme::readThemeFile(file);
+        bytes = QFileInfo(file).size();
+        const theme::ThemeReading &reading = std::get<theme::ThemeReading>(read);
         const theme::ReadingReport report = theme::describeReading(reading, QStringLiteral("Theme.txt"));
         benchmark::DoNotOptimize(report.text.size() + report.details.size());
         for (std::size_t i = 0; i < fields.size(); ++i)
@@ -148,6 +149,35 @@ void OpenTheme(benchmark::State &state)
     app::destroyAll();
 }
 BENCHMARK(OpenTheme)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A Theme.txt of years of saving, 1 GB of appended themes, read for its last
+// theme while the file is in the page cache (the first iteration puts it
+// there). Memory stays at the last theme's size.
+void ReadLongUsedFile(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Theme.txt"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot write the file");
+            return;
+        }
+        const QByteArray block = appendedThemes(tenMegabytes);
+        for (qint64 written = 0; written < state.range(0); written += block.size())
+            file.write(block);
+    }
+    theme::readThemeFile(path);
+    int themes = 0;
+    for (auto _ : state) {
+        const auto read = theme::readThemeFile(path);
+        themes = std::get<theme::ThemeReading>(read).themeCount;
+        benchmark::DoNotOptimize(themes);
+    }
+    state.counters["themes"] = themes;
+    state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+}
+BENCHMARK(ReadLongUsedFile)->Arg(1'000'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

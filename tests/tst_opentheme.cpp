@@ -187,6 +187,7 @@ private Q_SLOTS:
     void failuresChangeNothing_data();
     void failuresChangeNothing();
     void compiledTextLeftAlone();
+    void longUsedFileOpens();
     void askBeforeReplacingChanges_data();
     void askBeforeReplacingChanges();
 
@@ -566,6 +567,34 @@ void TestOpenTheme::compiledTextLeftAlone()
         if (window->isVisible())
             shownAfter << window;
     QCOMPARE(shownAfter, shown);
+}
+
+void TestOpenTheme::longUsedFileOpens()
+{
+    // Years of saving: past the 64 MiB that one theme may hold, and only the
+    // last theme is wanted.
+    const QByteArray old = savedBytes(sameForAll(QStringLiteral("old")));
+    const qsizetype themes = 64 * 1024 * 1024 / old.size() + 1;
+    QByteArray bytes;
+    bytes.reserve(themes * old.size() + old.size() * 2);
+    for (qsizetype i = 0; i < themes; ++i)
+        bytes += old;
+    bytes += savedBytes(fileValues());
+    QVERIFY(writeFile(QStringLiteral("Theme.txt"), bytes));
+    bytes.clear();
+
+    EditorWindow *editor = app::show<EditorWindow>();
+    test::ModalAnswer answers;
+    editor->openTheme(QStringLiteral("Theme.txt"));
+
+    compareFields(editor, fileValues());
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].title, QStringLiteral("Open Theme"));
+    QCOMPARE(answers.boxes[0].text,
+             QStringLiteral("Read all 47 values from \"Theme.txt\".\n\n"
+                            "The file holds %1 themes; the last one, from line %2 on, was read.")
+                 .arg(themes + 1)
+                 .arg(themes * 69 + 2));
 }
 
 void TestOpenTheme::askBeforeReplacingChanges_data()

@@ -3,6 +3,8 @@
 #include "theme/ThemeText.h"
 #include "theme/ThemeTextReader.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tintwright;
@@ -96,6 +98,10 @@ private Q_SLOTS:
     void damagedFiles();
     void report_data();
     void report();
+    void fileReadInPieces_data();
+    void fileReadInPieces();
+    void onlyTheLastThemeCounts_data();
+    void onlyTheLastThemeCounts();
 };
 
 void TestThemeTextReader::roundTrip_data()
@@ -327,6 +333,101 @@ void TestThemeTextReader::report()
     const theme::ReadingReport report = theme::describeReading(reading, QStringLiteral("Theme.txt"));
     QCOMPARE(report.text, text);
     QCOMPARE(report.details, details);
+}
+
+namespace {
+
+// A file is read a mebibyte at a time.
+constexpr qsizetype piece = 1024 * 1024;
+
+// A comment line that makes `bytes` end `before` bytes short of the next
+// piece boundary.
+QByteArray padTo(const QByteArray &bytes, qsizetype before)
+{
+    const qsizetype target = (bytes.size() / piece + 1) * piece - before;
+    const qsizetype length = target - bytes.size() - 4; // "# " and CR LF
+    return bytes + "# " + QByteArray(std::max<qsizetype>(length, 0), 'p') + "\r\n";
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+void TestThemeTextReader::fileReadInPieces_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray first = savedBytes(distinctValues(QStringLiteral("first ")));
+    const QByteArray last = savedBytes(distinctValues(QStringLiteral("last ")));
+    // The first piece ends just after the CR of a CR LF.
+    QTest::newRow("CR LF split") << padTo(first, -1) + last;
+    QTest::newRow("CR LF after the piece") << padTo(first, 0) + last;
+    QTest::newRow("CR alone at the end of the piece")
+        << QByteArray(padTo(first, -1) + last).replace("\r\n", "\r");
+    QTest::newRow("header split") << padTo(first, 0).chopped(10) + "\r\n" + last;
+    {
+        // A key line of the last theme across the boundary.
+        QByteArray bytes = padTo(first, 0) + last;
+        const qsizetype key = bytes.indexOf("PRIMARY1_COLOR=", piece);
+        bytes.insert(key - 2, QByteArray(3 * piece / 2 - key, 'k'));
+        QTest::newRow("lines longer than a piece") << bytes;
+    }
+    QTest::newRow("UTF-8 mark, several pieces")
+        << "\xEF\xBB\xBF" + padTo(first, 3) +
+               theme::assembleThemeText(QStringLiteral("1.0"), distinctValues()).toUtf8();
+    QTest::newRow("no line end at the end of a piece") << padTo(first, 0) + last.chopped(2);
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestThemeTextReader::fileReadInPieces()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Theme.txt"));
+    QVERIFY(writeFile(path, bytes));
+    const auto read = theme::readThemeFile(path);
+    QVERIFY(std::holds_alternative<ThemeReading>(read));
+    compareReading(std::get<ThemeReading>(read), theme::readThemeText(bytes));
+}
+
+void TestThemeTextReader::onlyTheLastThemeCounts_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("largest");
+    QTest::addColumn<QString>("refused"); // part of the error, or empty
+
+    QByteArray themes;
+    for (int i = 0; i < 100; ++i)
+        themes += savedBytes(distinctValues(QStringLiteral("%1 ").arg(i)));
+    const QByteArray last = savedBytes(distinctValues(QStringLiteral("last ")));
+    QTest::newRow("many themes, the last small") << themes + last << qint64(4 * last.size()) << QString();
+    QTest::newRow("the last too large")
+        << last + themes + padTo(last, 0) << qint64(4 * last.size())
+        << QStringLiteral("its last theme, from line 6971 on, is larger than");
+    QTest::newRow("one theme too large")
+        << padTo(QByteArray(), 0) << qint64(1024) << QStringLiteral("at 1048576 bytes it is larger than");
+}
+
+void TestThemeTextReader::onlyTheLastThemeCounts()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, largest);
+    QFETCH(QString, refused);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Theme.txt"));
+    QVERIFY(writeFile(path, bytes));
+    const auto read = theme::readThemeFile(path, largest);
+    if (refused.isEmpty()) {
+        QVERIFY(std::holds_alternative<ThemeReading>(read));
+        compareReading(std::get<ThemeReading>(read), theme::readThemeText(bytes));
+    } else {
+        QVERIFY(std::holds_alternative<io::ReadFailure>(read));
+        const QString text = std::get<io::ReadFailure>(read).text;
+        QVERIFY2(text.contains(refused), qPrintable(text));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestThemeTextReader)

@@ -8,28 +8,55 @@
 
 namespace tintwright::io {
 
+namespace {
+
+QString cannotOpen(const QString &fileName)
+{
+    return QStringLiteral("Cannot open \"%1\"").arg(QDir::toNativeSeparators(fileName));
+}
+
+// The failure of an outcome other than Read or TooLarge.
+ReadFailure failureOf(const platform::FileContent &content, const QString &fileName)
+{
+    using Outcome = platform::FileContent::Outcome;
+    const QString cannot = cannotOpen(fileName);
+    if (content.outcome == Outcome::Folder)
+        return ReadFailure{cannot + QStringLiteral(": it is a folder, not a file.")};
+    if (content.outcome == Outcome::NotAFile)
+        return ReadFailure{cannot + QStringLiteral(": it is a device or a pipe, not a file.")};
+    return ReadFailure{cannot + QStringLiteral(".\r\nError ") + QString::number(content.error.number) +
+                       QStringLiteral("\r\n") + describe(content.error)};
+}
+
+} // namespace
+
 std::variant<QByteArray, ReadFailure> readWholeFile(const QString &fileName, qint64 maxBytes)
 {
     using Outcome = platform::FileContent::Outcome;
     const platform::FileContent content =
         platform::readWholeFile(nativePath(resolveCaseBlind(fileName)), maxBytes);
-    const QString cannot = QStringLiteral("Cannot open \"%1\"").arg(QDir::toNativeSeparators(fileName));
-    switch (content.outcome) {
-    case Outcome::Read:
+    if (content.outcome == Outcome::Read)
         return QByteArray(content.bytes.data(), qsizetype(content.bytes.size()));
-    case Outcome::Failed:
-        return ReadFailure{cannot + QStringLiteral(".\r\nError ") + QString::number(content.error.number) +
-                           QStringLiteral("\r\n") + describe(content.error)};
-    case Outcome::Folder:
-        return ReadFailure{cannot + QStringLiteral(": it is a folder, not a file.")};
-    case Outcome::NotAFile:
-        return ReadFailure{cannot + QStringLiteral(": it is a device or a pipe, not a file.")};
-    case Outcome::TooLarge:
-        break;
-    }
-    return ReadFailure{cannot +
+    if (content.outcome == Outcome::TooLarge)
+        return tooLargeFailure(fileName, content.length, maxBytes);
+    return failureOf(content, fileName);
+}
+
+std::optional<ReadFailure> readInPieces(const QString &fileName,
+                                        const std::function<bool(std::string_view)> &visit)
+{
+    const platform::FileContent content =
+        platform::readFileInPieces(nativePath(resolveCaseBlind(fileName)), visit);
+    if (content.outcome == platform::FileContent::Outcome::Read)
+        return std::nullopt;
+    return failureOf(content, fileName);
+}
+
+ReadFailure tooLargeFailure(const QString &fileName, qint64 bytes, qint64 maxBytes)
+{
+    return ReadFailure{cannotOpen(fileName) +
                        QStringLiteral(": at %1 bytes it is larger than the %2 MiB a theme file may hold.")
-                           .arg(content.length)
+                           .arg(bytes)
                            .arg(maxBytes / (1024 * 1024))};
 }
 

@@ -10,8 +10,10 @@
 #include "platform/OsError.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tintwright::platform {
 
@@ -67,6 +69,12 @@ struct FileContent
     std::int64_t length = 0; // TooLarge: the length found
 };
 FileContent readWholeFile(const std::string &path, std::int64_t maxBytes);
+
+// A regular file of any length, read from start to end a piece at a time:
+// `visit` gets each piece in turn (at most 1 MiB) and may stop the reading by
+// returning false. Refuses what readWholeFile() refuses, but for the length;
+// the outcome's bytes stay empty.
+FileContent readFileInPieces(const std::string &path, const std::function<bool(std::string_view)> &visit);
 
 // The refusals that the system has no error of its own for, each with the
 // system's number nearest in meaning and a plain description.

@@ -468,6 +468,60 @@ FileContent readWholeFile(const std::string &path, std::int64_t maxBytes)
     return content;
 }
 
+FileContent readFileInPieces(const std::string &path, const std::function<bool(std::string_view)> &visit)
+{
+    FileContent content;
+    const auto readable = [&content](const struct stat &info) {
+        if (S_ISDIR(info.st_mode))
+            content.outcome = FileContent::Outcome::Folder;
+        else if (!S_ISREG(info.st_mode))
+            content.outcome = FileContent::Outcome::NotAFile;
+        else
+            return true;
+        return false;
+    };
+    // Looked at before opening, and opened without waiting, as in
+    // readWholeFile().
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) != 0) {
+        content.error = lastOsError();
+        return content;
+    }
+    if (!readable(info))
+        return content;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        content.error = lastOsError();
+        return content;
+    }
+    if (::fstat(fd, &info) != 0 || !readable(info)) {
+        if (content.outcome == FileContent::Outcome::Failed)
+            content.error = lastOsError();
+        ::close(fd);
+        return content;
+    }
+
+    std::string piece(std::size_t(1) << 20, '\0');
+    for (;;) {
+        const ssize_t result = ::read(fd, piece.data(), piece.size());
+        if (result > 0) {
+            if (!visit(std::string_view(piece.data(), static_cast<std::size_t>(result))))
+                break;
+        } else if (result == 0) {
+            break;
+        } else if (errno != EINTR) {
+            content.error = lastOsError();
+            ::close(fd);
+            return content;
+        }
+    }
+    ::close(fd);
+    content.outcome = FileContent::Outcome::Read;
+    return content;
+}
+
 OsError folderError()
 {
     return errorOf(EISDIR);

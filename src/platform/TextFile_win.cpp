@@ -313,6 +313,42 @@ FileContent readWholeFile(const std::string &path, std::int64_t maxBytes)
     return content;
 }
 
+FileContent readFileInPieces(const std::string &path, const std::function<bool(std::string_view)> &visit)
+{
+    FileContent content;
+    // As in readWholeFile().
+    HANDLE file =
+        CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        content.error = lastOsError();
+        return content;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        content.outcome = FileContent::Outcome::NotAFile;
+    } else if (!GetFileInformationByHandle(file, &info)) {
+        content.error = lastOsError();
+    } else if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        content.outcome = FileContent::Outcome::Folder;
+    } else {
+        std::string piece(std::size_t(1) << 20, '\0');
+        content.outcome = FileContent::Outcome::Read;
+        for (;;) {
+            DWORD chunk = 0;
+            if (!ReadFile(file, piece.data(), static_cast<DWORD>(piece.size()), &chunk, nullptr)) {
+                content.outcome = FileContent::Outcome::Failed;
+                content.error = lastOsError();
+                break;
+            }
+            if (chunk == 0 || !visit(std::string_view(piece.data(), chunk)))
+                break;
+        }
+    }
+    CloseHandle(file);
+    return content;
+}
+
 OsError folderError()
 {
     return errorOf(ERROR_ACCESS_DENIED);

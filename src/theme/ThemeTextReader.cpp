@@ -2,11 +2,14 @@
 
 #include "io/FileEncoding.h"
 
+#include <QDir>
+
 #include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 
@@ -97,16 +100,6 @@ template <class Visit> void forEachLine(std::string_view text, int number, Visit
     }
 }
 
-bool holdsKeys(std::string_view text)
-{
-    bool found = false;
-    forEachLine(text, 1, [&found](std::string_view line, int, bool) {
-        found = keyLine(line).has_value();
-        return !found;
-    });
-    return found;
-}
-
 // A list is named in the report's text only up to this length, so that it
 // reads at a glance; a longer one goes into the details.
 constexpr qsizetype namedInText = 5;
@@ -137,65 +130,213 @@ int ThemeReading::valueCount() const
         std::count_if(values.begin(), values.end(), [](const auto &value) { return value.has_value(); }));
 }
 
-ThemeReading readThemeText(const QByteArray &bytes)
+namespace {
+
+// Reads a theme file a piece at a time and keeps only the theme it is in:
+// the themes before it are counted, not kept, so that a file that has grown
+// by years of saving opens as quickly as its last theme allows.
+class ThemeScanner
 {
-    std::string_view text(bytes.constData(), std::size_t(bytes.size()));
-    const bool marked = text.starts_with(byteOrderMark);
-    if (marked)
-        text.remove_prefix(byteOrderMark.size());
+public:
+    explicit ThemeScanner(std::size_t largestTheme)
+        : m_largestTheme(largestTheme)
+    {}
 
-    // Where each theme starts; only the last is read.
-    int headers = 0;
-    std::size_t firstHeader = text.size();
-    std::size_t lastHeader = 0;
-    int lastHeaderLine = 1;
-    forEachLine(text, 1, [&](std::string_view line, int number, bool) {
-        if (line.starts_with(headerStart)) {
-            lastHeader = std::size_t(line.data() - text.data());
-            lastHeaderLine = number;
-            if (headers++ == 0)
-                firstHeader = lastHeader;
+    void feed(std::string_view piece)
+    {
+        if (m_atStart) {
+            m_atStart = false;
+            m_marked = piece.starts_with(byteOrderMark);
+            if (m_marked)
+                piece.remove_prefix(byteOrderMark.size());
         }
-        return true;
-    });
-
-    ThemeReading reading;
-    reading.firstLine = lastHeaderLine;
-    reading.themeCount = std::max(1, headers + (headers > 0 && holdsKeys(text.substr(0, firstHeader))));
-
-    std::array<std::optional<std::string_view>, ThemeCatalogue::fieldCount> raw;
-    forEachLine(text.substr(lastHeader), lastHeaderLine, [&](std::string_view line, int number, bool ended) {
-        if (const std::optional<KeyLine> key = keyLine(line)) {
-            raw[key->field] = key->value;
-            if (!ended) {
-                reading.cutLine = number;
-                reading.cutField = key->field;
+        // A CR at the end of the last piece and an LF at the start of this
+        // one are one line end.
+        if (m_afterCr && piece.starts_with('\n'))
+            piece.remove_prefix(1);
+        m_afterCr = false;
+        const auto next = [piece](char mark, std::size_t from) {
+            if (from >= piece.size())
+                return piece.size();
+            const void *found = std::memchr(piece.data() + from, mark, piece.size() - from);
+            return found ? std::size_t(static_cast<const char *>(found) - piece.data()) : piece.size();
+        };
+        std::size_t cr = next('\r', 0);
+        std::size_t lf = next('\n', 0);
+        std::size_t start = 0;
+        while (start < piece.size()) {
+            if (cr < start)
+                cr = next('\r', start);
+            if (lf < start)
+                lf = next('\n', start);
+            std::size_t end = std::min(cr, lf);
+            if (end == piece.size()) {
+                carry(piece.substr(start));
+                return;
             }
-        } else if (!isBlank(line) && !line.starts_with('#')) {
-            reading.ignoredLines << number;
+            if (m_carryBytes == 0) {
+                endLine(piece.substr(start, end - start), end - start);
+            } else {
+                carry(piece.substr(start, end - start));
+                endLine(m_carry, m_carryBytes);
+                m_carry.clear();
+                m_carryBytes = 0;
+                m_carryTooLong = false;
+            }
+            if (end == cr && end + 1 == piece.size())
+                m_afterCr = true;
+            const std::size_t lineEnd = end == cr && lf == cr + 1 ? 2 : 1;
+            m_themeBytes += qint64(lineEnd);
+            start = end + lineEnd;
         }
-        return true;
-    });
-
-    const auto bytesOf = [](std::string_view value) {
-        return QByteArray(value.data(), qsizetype(value.size()));
-    };
-    for (std::size_t i = 0; i < raw.size(); ++i)
-        if (raw[i])
-            reading.values[i] = io::decodeFileText(bytesOf(*raw[i]));
-    if (marked) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        decltype(reading.values) decoded;
-        for (std::size_t i = 0; i < raw.size(); ++i)
-            if (raw[i])
-                decoded[i] = QString(decoder.decode(bytesOf(*raw[i])));
-        if (!decoder.hasError())
-            reading.values = std::move(decoded);
     }
 
-    if (reading.valueCount() == 0 && headers > 0)
-        reading.earlierThemeHasKeys = holdsKeys(text.substr(0, lastHeader));
-    return reading;
+    // The reading of the last theme; none when that theme is larger than
+    // allowed, which lastThemeBytes() then tells.
+    std::optional<ThemeReading> finish()
+    {
+        if (m_carryBytes > 0) {
+            // The last line has no line end: a value on it may be cut short.
+            m_lastLineEnded = false;
+            endLine(m_carry, m_carryBytes);
+        }
+        if (m_themeTooLarge)
+            return std::nullopt;
+
+        ThemeReading reading;
+        reading.firstLine = m_themeFirstLine;
+        reading.themeCount = std::max(1, m_headers + (m_headers > 0 && m_keysBeforeFirstHeader));
+        std::array<std::optional<std::string_view>, ThemeCatalogue::fieldCount> raw;
+        const std::string_view theme = m_theme;
+        forEachLine(theme, m_themeFirstLine, [&](std::string_view line, int number, bool ended) {
+            if (const std::optional<KeyLine> key = keyLine(line)) {
+                raw[key->field] = key->value;
+                if (!ended) {
+                    reading.cutLine = number;
+                    reading.cutField = key->field;
+                }
+            } else if (!isBlank(line) && !line.starts_with('#')) {
+                reading.ignoredLines << number;
+            }
+            return true;
+        });
+
+        const auto bytesOf = [](std::string_view value) {
+            return QByteArray(value.data(), qsizetype(value.size()));
+        };
+        for (std::size_t i = 0; i < raw.size(); ++i)
+            if (raw[i])
+                reading.values[i] = io::decodeFileText(bytesOf(*raw[i]));
+        if (m_marked) {
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            decltype(reading.values) decoded;
+            for (std::size_t i = 0; i < raw.size(); ++i)
+                if (raw[i])
+                    decoded[i] = QString(decoder.decode(bytesOf(*raw[i])));
+            if (!decoder.hasError())
+                reading.values = std::move(decoded);
+        }
+        if (reading.valueCount() == 0 && m_headers > 0)
+            reading.earlierThemeHasKeys = m_keysBeforeTheme;
+        return reading;
+    }
+
+    // The bytes of the last theme as far as they were counted.
+    qint64 lastThemeBytes() const { return m_themeBytes; }
+    int themeCount() const { return std::max(1, m_headers + (m_headers > 0 && m_keysBeforeFirstHeader)); }
+    int lastThemeLine() const { return m_themeFirstLine; }
+
+private:
+    // Keeps the start of a line whose end has not come yet; of an overlong
+    // one only as much as tells a header or a key.
+    void carry(std::string_view part)
+    {
+        m_carryBytes += part.size();
+        if (m_carryTooLong)
+            return;
+        m_carry.append(part);
+        if (m_carry.size() > m_largestTheme) {
+            m_carry.resize(std::min<std::size_t>(m_carry.size(), 4096));
+            m_carryTooLong = true;
+        }
+    }
+
+    // A whole line, `length` bytes long before any cut, without its end.
+    void endLine(std::string_view line, std::size_t length)
+    {
+        if (line.starts_with(headerStart)) {
+            m_keysBeforeTheme = m_keysBeforeTheme || m_themeHasKeys;
+            if (m_headers++ == 0)
+                m_keysBeforeFirstHeader = m_themeHasKeys;
+            m_theme.clear();
+            m_themeTooLarge = false;
+            m_themeHasKeys = false;
+            m_themeFirstLine = m_number;
+            m_themeBytes = 0;
+        }
+        m_themeBytes += qint64(length);
+        m_themeHasKeys = m_themeHasKeys || keyLine(line).has_value();
+        if (m_carryTooLong)
+            m_themeTooLarge = true;
+        if (!m_themeTooLarge) {
+            m_theme.append(line);
+            if (m_lastLineEnded)
+                m_theme.push_back('\n');
+            if (m_theme.size() > m_largestTheme)
+                m_themeTooLarge = true;
+        }
+        if (m_themeTooLarge)
+            std::string().swap(m_theme);
+        ++m_number;
+    }
+
+    std::size_t m_largestTheme;
+    bool m_atStart = true;
+    bool m_marked = false;
+    bool m_afterCr = false;
+    bool m_lastLineEnded = true;
+    std::string m_carry;
+    std::size_t m_carryBytes = 0;
+    bool m_carryTooLong = false;
+    int m_number = 1; // the next line's number
+    int m_headers = 0;
+    bool m_keysBeforeFirstHeader = false;
+    bool m_keysBeforeTheme = false; // keys in a theme before the current one
+    // The current theme: its lines, each ended by LF but a last one without
+    // a line end, from its header line on.
+    std::string m_theme;
+    int m_themeFirstLine = 1;
+    bool m_themeHasKeys = false;
+    bool m_themeTooLarge = false;
+    qint64 m_themeBytes = 0;
+};
+
+} // namespace
+
+ThemeReading readThemeText(const QByteArray &bytes)
+{
+    ThemeScanner scanner(std::numeric_limits<std::size_t>::max());
+    scanner.feed(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    return *scanner.finish();
+}
+
+std::variant<ThemeReading, io::ReadFailure> readThemeFile(const QString &fileName, qint64 largestTheme)
+{
+    ThemeScanner scanner(static_cast<std::size_t>(largestTheme));
+    if (auto failure = io::readInPieces(fileName, [&scanner](std::string_view piece) {
+            scanner.feed(piece);
+            return true;
+        }))
+        return *failure;
+    if (std::optional<ThemeReading> reading = scanner.finish())
+        return *std::move(reading);
+    if (scanner.themeCount() == 1)
+        return io::tooLargeFailure(fileName, scanner.lastThemeBytes(), largestTheme);
+    return io::ReadFailure{
+        QStringLiteral("Cannot open \"%1\": its last theme, from line %2 on, is larger than the %3 MiB a "
+                       "theme may hold.")
+            .arg(QDir::toNativeSeparators(fileName), QString::number(scanner.lastThemeLine()),
+                 QString::number(largestTheme / (1024 * 1024)))};
 }
 
 ReadingReport describeReading(const ThemeReading &reading, const QString &fileName)

@@ -2,6 +2,7 @@
 // field, and what could not be read. Plain data, no windows.
 #pragma once
 
+#include "io/FileReader.h"
 #include "theme/ThemeCatalogue.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <variant>
 
 namespace tintwright::theme {
 
@@ -44,6 +46,13 @@ struct ThemeReading
 // the text so. CR LF, CR and LF all end a line. A key that repeats takes its
 // last line's value.
 ThemeReading readThemeText(const QByteArray &bytes);
+
+// The last theme in the named file (matched case-blind), read as
+// readThemeText() reads bytes but a piece at a time: only the last theme is
+// kept, and only it may be at most `largestTheme` bytes. Or why the file
+// cannot be read.
+std::variant<ThemeReading, io::ReadFailure> readThemeFile(const QString &fileName,
+                                                          qint64 largestTheme = io::maxOpenedFileBytes);
 
 // What reading the file gave, in the user's words. The text says at a glance
 // how many values were read and, where it matters, which theme was taken,

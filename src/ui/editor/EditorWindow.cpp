@@ -1,6 +1,5 @@
 #include "ui/editor/EditorWindow.h"
 
-#include "io/FileReader.h"
 #include "platform/SystemColours.h"
 #include "theme/ThemeTextReader.h"
 #include "ui/common/Message.h"
@@ -370,12 +369,12 @@ void EditorWindow::chooseThemeFile()
 
 void EditorWindow::openTheme(const QString &path)
 {
-    const auto bytes = io::readWholeFile(path);
-    if (const auto *failure = std::get_if<io::ReadFailure>(&bytes)) {
+    const auto read = theme::readThemeFile(path);
+    if (const auto *failure = std::get_if<io::ReadFailure>(&read)) {
         showError(this, failure->text);
         return;
     }
-    const theme::ThemeReading reading = theme::readThemeText(std::get<QByteArray>(bytes));
+    const theme::ThemeReading &reading = std::get<theme::ThemeReading>(read);
     const theme::ReadingReport report = theme::describeReading(reading, QFileInfo(path).fileName());
     if (reading.valueCount() == 0) {
         showError(this, report.text);
