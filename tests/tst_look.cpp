@@ -87,7 +87,7 @@ double contrast(const QColor &a, const QColor &b)
     return std::max(first, second) / std::min(first, second);
 }
 
-bool near(const QColor &a, const QColor &b, int tolerance = 3)
+bool closeTo(const QColor &a, const QColor &b, int tolerance = 3)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
@@ -233,10 +233,10 @@ void TestLook::buttonFaces()
     // same at the top and the bottom (no gradient).
     const QRectF inside = QRectF(QPointF(0, 0), size).adjusted(border, border, -border, -border);
     const QColor commonest = commonestColour(image, inside);
-    QVERIFY2(near(commonest, face),
+    QVERIFY2(closeTo(commonest, face),
              qPrintable(QStringLiteral("face %1, expected %2").arg(commonest.name(), face.name())));
     for (const QPointF &at : {inside.topLeft() + QPointF(0.5, 0.5), inside.bottomLeft() + QPointF(0.5, -0.5)})
-        QVERIFY2(near(pixelAt(image, at), face), qPrintable(pixelAt(image, at).name()));
+        QVERIFY2(closeTo(pixelAt(image, at), face), qPrintable(pixelAt(image, at).name()));
 
     // A raised border is light at the top left and dark at the bottom right;
     // a pressed one the other way round.

@@ -13,6 +13,11 @@
 #include <map>
 
 #if defined(Q_OS_WIN)
+// Without its min and max macros, which would break std::min and std::max
+// in every test that reads pixels.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 
