@@ -1,4 +1,6 @@
 #include "app/App.h"
+#include "app/CommandLine.h"
+#include "platform/ProgramArguments.h"
 #include "platform/TextFile.h"
 
 #include <QApplication>
@@ -10,8 +12,10 @@ int main(int argc, char *argv[])
     tintwright::platform::letOversizeWritesFail();
     // A logout during "Create Theme" leaves Theme.txt whole, not cut short.
     tintwright::platform::letTerminationWaitForWrites();
-    QApplication application(argc, argv);
-    // The arguments without Qt's own options, read as the system gives them.
-    tintwright::app::start(QApplication::arguments());
+    // Split and kept as bytes before Qt reads it: Qt would take a path after
+    // "--" as its own option and turn bytes that are not UTF-8 into U+FFFD.
+    tintwright::app::CommandLine commandLine(tintwright::platform::programArguments(argc, argv));
+    QApplication application(commandLine.argc(), commandLine.argv());
+    tintwright::app::start(commandLine.arguments());
     return QApplication::exec();
 }

@@ -19,6 +19,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -417,6 +418,11 @@ void TestChooser::existingEntryRespected_data()
         << "file" << true << 64 * 1024 << QString::fromStdString(platform::osErrorText(EFBIG));
     QTest::newRow("pipe") << "pipe" << false << 0 << notRegular;
     QTest::newRow("link to a device") << "link to /dev/null" << false << 0 << notRegular;
+    // In place only through the name itself: the file the link points to,
+    // outside the folder, keeps its bytes.
+    QTest::newRow("link to a file elsewhere, folder without write bits")
+        << "link to a file elsewhere" << true << 0
+        << QString::fromStdString(platform::symbolicLinkError().description);
 }
 
 void TestChooser::existingEntryRespected()
@@ -432,7 +438,12 @@ void TestChooser::existingEntryRespected()
     const QByteArray old = QByteArray(40000, 'o') + "end";
     std::optional<test::NamedPipe> pipe;
     std::optional<test::ModeChange> fileMode;
-    if (target.endsWith(QLatin1String("file"))) {
+    QTemporaryDir elsewhere;
+    const QString linked = elsewhere.filePath(QStringLiteral("picture.bmp"));
+    if (target == QLatin1String("link to a file elsewhere")) {
+        writeFile(linked, old);
+        QVERIFY(QFile::link(linked, path));
+    } else if (target.endsWith(QLatin1String("file"))) {
         writeFile(path, old);
         if (target == QLatin1String("read-only file"))
             fileMode.emplace(path, 0444);
@@ -474,6 +485,8 @@ void TestChooser::existingEntryRespected()
     }
     if (pipe)
         QCOMPARE(pipe->written(), QByteArray());
+    if (QFile::exists(linked))
+        QCOMPARE(contentOf(linked), old);
     // The same entry, of the same kind and mode, and nothing beside it.
     QCOMPARE(test::describeEntry(path), entry);
     QCOMPARE(listing(), entries);

@@ -1,7 +1,10 @@
 #include "app/App.h"
 #include "app/Windows.h"
+#include "platform/OsError.h"
+#include "platform/TextFile.h"
 #include "support/Catalogue.h"
 #include "support/Controls.h"
+#include "support/FileFaults.h"
 #include "support/ModalAnswer.h"
 #include "support/TestFolder.h"
 #include "ui/colourfinder/ColourFinder.h"
@@ -12,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QHash>
@@ -28,6 +32,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+
+#include <cerrno>
+#include <optional>
 
 using namespace tintwright;
 using test::control;
@@ -213,6 +220,8 @@ private Q_SLOTS:
     void previewFromThemeTextWindow();
     void savePicture_data();
     void savePicture();
+    void savePictureKeepsFileRules_data();
+    void savePictureKeepsFileRules();
 };
 
 void TestThemePreview::cleanup()
@@ -766,6 +775,90 @@ void TestThemePreview::savePicture()
     QCOMPARE(saved.size(), sample->size());
     QCOMPARE(saved, paintedSample(*sample));
     QCOMPARE(saved.pixel(sample->spot(Element::ActiveTitleBar).center()), qRgb(0x3A, 0x7F, 0x00));
+}
+
+void TestThemePreview::savePictureKeepsFileRules_data()
+{
+    QTest::addColumn<QString>("target"); // what stands under the name
+    QTest::addColumn<bool>("folderReadOnly");
+    QTest::addColumn<int>("limit");      // the file size limit in bytes; 0: none
+    QTest::addColumn<QString>("reason"); // empty: saved
+
+    // Judged by the write bits, for root as well.
+    QTest::newRow("file without write bits")
+        << "read-only file" << false << 0 << QString::fromStdString(platform::osErrorText(EACCES));
+    QTest::newRow("pipe") << "pipe" << false << 0
+                          << QString::fromStdString(platform::notRegularFileError().description);
+    // The system's reason, as a full disk gives its own.
+    QTest::newRow("write stops part way: old bytes kept")
+        << "file" << false << 4096 << QString::fromStdString(platform::osErrorText(EFBIG));
+    QTest::newRow("writable file, folder without write bits: written in place") << "file" << true << 0 << "";
+}
+
+void TestThemePreview::savePictureKeepsFileRules()
+{
+#if defined(Q_OS_UNIX)
+    QFETCH(QString, target);
+    QFETCH(bool, folderReadOnly);
+    QFETCH(int, limit);
+    QFETCH(QString, reason);
+
+    test::TestFolder folder;
+    const QString path = folder.file(QStringLiteral("preview.png"));
+    const QByteArray old = QByteArray(20000, 'o') + "end";
+    std::optional<test::NamedPipe> pipe;
+    std::optional<test::ModeChange> fileMode;
+    if (target.endsWith(QLatin1String("file"))) {
+        test::writeFile(path, old);
+        if (target == QLatin1String("read-only file"))
+            QVERIFY(fileMode.emplace(path, 0444).active());
+    } else {
+        pipe.emplace(path, true);
+        QVERIFY(pipe->ready(true));
+    }
+    std::optional<test::ModeChange> folderMode;
+    if (folderReadOnly)
+        QVERIFY(folderMode.emplace(folder.path(), 0555).active());
+    const auto listing = [&folder] {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList entries = listing();
+    const QString entry = test::describeEntry(path);
+
+    auto *preview = app::show<ui::ThemePreviewWindow>();
+    QCoreApplication::processEvents();
+    test::ModalAnswer boxes;
+    bool saved = false;
+    {
+        std::optional<test::FileSizeLimit> lowered;
+        if (limit)
+            QVERIFY(lowered.emplace(rlim_t(limit)).active());
+        saved = preview->savePictureAs(path);
+    }
+    QCOMPARE(saved, reason.isEmpty());
+    if (reason.isEmpty()) {
+        QVERIFY(boxes.boxes.isEmpty());
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("png"));
+        QCOMPARE(reader.size(), preview->sample()->size());
+    } else {
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().title, QStringLiteral("Error"));
+        const QString text = boxes.boxes.first().text;
+        QVERIFY2(text.startsWith(QStringLiteral("The picture cannot be saved as ") + path), qPrintable(text));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        if (!pipe)
+            QCOMPARE(test::contentOf(path), old);
+    }
+    if (pipe)
+        QCOMPARE(pipe->written(), QByteArray());
+    // The same entry, of the same kind and mode, and nothing beside it.
+    QCOMPARE(test::describeEntry(path), entry);
+    QCOMPARE(listing(), entries);
+#else
+    QSKIP("needs write bits, named pipes and a file size limit");
+#endif
 }
 
 QTEST_MAIN(TestThemePreview)

@@ -9,7 +9,7 @@ namespace tintwright::app {
 
 // Creates and shows the editor window, and opens the theme file that the
 // command line names once the editor is on the screen, so that the report
-// opens centred over it. `arguments` are the program's as QApplication gives
+// opens centred over it. `arguments` are the program's as CommandLine gives
 // them: the program itself, then at most one theme file. A QApplication must
 // exist.
 void start(const QStringList &arguments = {});

@@ -33,7 +33,8 @@ std::optional<OsError> replaceFile(const std::string &path, const std::string &b
 
 // Makes the existing file hold exactly `bytes`, written in place: the file
 // keeps its identity, owner and mode. When writing fails part way, its old
-// bytes are put back.
+// bytes are put back. A symbolic link (or, on Windows, any reparse point) under
+// the name is refused, never written through.
 std::optional<OsError> overwriteFile(const std::string &path, const std::string &bytes);
 
 // The whole content of a regular file of at most `maxBytes` bytes. Anything
@@ -81,5 +82,6 @@ FileContent readFileInPieces(const std::string &path, const std::function<bool(s
 OsError folderError();
 OsError notRegularFileError();
 OsError fileTooLargeError();
+OsError symbolicLinkError();
 
 } // namespace tintwright::platform

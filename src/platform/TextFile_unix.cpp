@@ -301,13 +301,24 @@ std::optional<OsError> replaceFile(const std::string &path, const std::string &b
 
 std::optional<OsError> overwriteFile(const std::string &path, const std::string &bytes)
 {
+    // Only the entry itself is written: through a link the bytes would land
+    // in a file elsewhere, past the folder that refused new files.
+    const auto isLink = [&path] {
+        struct stat entry
+        {
+        };
+        return ::lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode);
+    };
+    if (isLink())
+        return symbolicLinkError();
     bool exists = false;
     if (auto refused = checkWritable(path, exists))
         return refused;
     OsError openError;
-    const int fd = openRegular(path, O_RDWR, 0, openError);
+    // O_NOFOLLOW for a link that took the name since.
+    const int fd = openRegular(path, O_RDWR | O_NOFOLLOW, 0, openError);
     if (fd < 0)
-        return openError;
+        return openError.number == ELOOP && isLink() ? symbolicLinkError() : openError;
 
     // Only the part that the new bytes cover can change before the end.
     struct stat before
@@ -535,6 +546,13 @@ OsError notRegularFileError()
 OsError fileTooLargeError()
 {
     return errorOf(EFBIG);
+}
+
+OsError symbolicLinkError()
+{
+    // What opening a link with O_NOFOLLOW reports.
+    return {ELOOP,
+            "A symbolic link, which is not written through: remove the link or make the folder writable"};
 }
 
 } // namespace tintwright::platform

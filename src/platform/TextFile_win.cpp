@@ -183,12 +183,25 @@ std::optional<OsError> overwriteFile(const std::string &path, const std::string 
     bool exists = false;
     if (auto refused = checkWritable(name, exists))
         return refused;
+    // The reparse point itself is opened, not what it points to, and then
+    // refused: through a link the bytes would land in a file elsewhere, past
+    // the folder that refused new files.
     HANDLE file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return lastOsError();
     if (auto refused = refuseUnlessDisk(file))
         return refused;
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!GetFileInformationByHandle(file, &information)) {
+        const OsError error = lastOsError();
+        CloseHandle(file);
+        return error;
+    }
+    if (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        CloseHandle(file);
+        return symbolicLinkError();
+    }
 
     // Only the part that the new bytes cover can change before the end.
     LARGE_INTEGER before{};
@@ -363,6 +376,13 @@ OsError fileTooLargeError()
 {
     // The system's own text for this number speaks of saving.
     return {ERROR_FILE_TOO_LARGE, "File too large"};
+}
+
+OsError symbolicLinkError()
+{
+    // ERROR_STOPPED_ON_SYMLINK, which the MinGW headers do not name.
+    return {681, "A symbolic link or junction, which is not written through: remove the link or make the "
+                 "folder writable"};
 }
 
 } // namespace tintwright::platform

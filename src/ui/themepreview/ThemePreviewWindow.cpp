@@ -1,5 +1,7 @@
 #include "ui/themepreview/ThemePreviewWindow.h"
 
+#include "io/PictureWriter.h"
+#include "io/TextAppend.h"
 #include "ui/common/CommandButton.h"
 #include "ui/common/Message.h"
 #include "ui/common/WindowStyle.h"
@@ -8,9 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QImageWriter>
 #include <QLabel>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -98,24 +98,15 @@ void ThemePreviewWindow::savePicture()
 
 bool ThemePreviewWindow::savePictureAs(const QString &fileName)
 {
-    const auto fail = [this, &fileName](const QString &reason) {
-        showError(this, QStringLiteral("The picture cannot be saved as %1.\r\n%2")
-                            .arg(QDir::toNativeSeparators(fileName), reason));
-        return false;
-    };
-    // Written whole or not at all: an existing file stays as it was when
-    // writing fails.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    QImageWriter writer(&file, "png");
-    if (!writer.write(m_sample->picture())) {
-        file.cancelWriting();
-        return fail(writer.errorString());
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    const auto failure = io::writePng(fileName, m_sample->picture());
+    if (!failure)
+        return true;
+    QString reason = io::describe(*failure);
+    if (failure->number != 0)
+        reason += QStringLiteral(" (error %1)").arg(failure->number);
+    showError(this, QStringLiteral("The picture cannot be saved as %1.\r\n%2")
+                        .arg(QDir::toNativeSeparators(fileName), reason));
+    return false;
 }
 
 } // namespace tintwright::ui

@@ -1,0 +1,10 @@
+#include "platform/ProgramArguments.h"
+
+namespace tintwright::platform {
+
+std::vector<std::string> programArguments(int argc, char **argv)
+{
+    return std::vector<std::string>(argv, argv + argc);
+}
+
+} // namespace tintwright::platform
