@@ -118,7 +118,8 @@ void TestCommandLine::opensThePath()
 
     test::ModalAnswer answers;
     app::start(commandLine.arguments());
-    QCOMPARE(answers.boxes.size(), 1);
+    // The report opens once the editor is on the screen.
+    QTRY_COMPARE(answers.boxes.size(), 1);
     QCOMPARE(answers.boxes[0].title, QStringLiteral("Open Theme"));
 #else
     QSKIP("names are bytes only on Unix");
