@@ -32,6 +32,7 @@ if [ -n "$screenshot" ]; then
     import -window "$window" "$screenshot" || fail "no screenshot"
 fi
 
-# Wine is slower to ask and to end than the program on Linux.
-quit_with_yes "$window" 30
+# Wine is slower to ask and to end than the program on Linux, the more so
+# on a busy machine.
+quit_with_yes "$window" 60
 echo "Wine smoke test passed"
