@@ -173,6 +173,48 @@ int openRegular(const std::string &path, int flags, mode_t mode, OsError &error)
     return fd;
 }
 
+// Opens a regular file for reading, at most `maxBytes` long unless that is
+// negative; `info` describes it. Otherwise -1, with the outcome (and the
+// error) in `content`.
+int openForReading(const std::string &path, std::int64_t maxBytes, FileContent &content, struct stat &info)
+{
+    const auto readable = [&content, maxBytes](const struct stat &found) {
+        if (S_ISDIR(found.st_mode))
+            content.outcome = FileContent::Outcome::Folder;
+        else if (!S_ISREG(found.st_mode))
+            content.outcome = FileContent::Outcome::NotAFile;
+        else if (maxBytes >= 0 && found.st_size > maxBytes)
+            content.outcome = FileContent::Outcome::TooLarge;
+        else
+            return true;
+        content.length = static_cast<std::int64_t>(found.st_size);
+        return false;
+    };
+    // Looked at before opening: opening a device can have effects of its own.
+    if (::stat(path.c_str(), &info) != 0) {
+        content.error = lastOsError();
+        return -1;
+    }
+    if (!readable(info))
+        return -1;
+    // Non-blocking, in case a pipe took the name in the meantime.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        content.error = lastOsError();
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0) {
+        content.error = lastOsError();
+        ::close(fd);
+        return -1;
+    }
+    if (!readable(info)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 std::optional<OsError> appendToFile(const std::string &path, const std::string &bytes)
@@ -403,46 +445,12 @@ std::optional<std::int64_t> fileLength(const std::string &path, OsError *error)
 FileContent readWholeFile(const std::string &path, std::int64_t maxBytes)
 {
     FileContent content;
-    // False, with the outcome set, for anything but a regular file within the
-    // limit.
-    const auto readable = [&content, maxBytes](const struct stat &info) {
-        if (S_ISDIR(info.st_mode))
-            content.outcome = FileContent::Outcome::Folder;
-        else if (!S_ISREG(info.st_mode))
-            content.outcome = FileContent::Outcome::NotAFile;
-        else if (info.st_size > maxBytes)
-            content.outcome = FileContent::Outcome::TooLarge;
-        else
-            return true;
-        content.length = static_cast<std::int64_t>(info.st_size);
-        return false;
-    };
-
-    // Looked at before opening: opening a device can have effects of its own.
     struct stat info
     {
     };
-    if (::stat(path.c_str(), &info) != 0) {
-        content.error = lastOsError();
+    const int fd = openForReading(path, maxBytes, content, info);
+    if (fd < 0)
         return content;
-    }
-    if (!readable(info))
-        return content;
-    // Non-blocking, in case a pipe took the name in the meantime.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        content.error = lastOsError();
-        return content;
-    }
-    if (::fstat(fd, &info) != 0) {
-        content.error = lastOsError();
-        ::close(fd);
-        return content;
-    }
-    if (!readable(info)) {
-        ::close(fd);
-        return content;
-    }
 
     // Read to the end rather than trusting the length: the kernel's own files
     // say 0, and a file may grow meanwhile. One byte past the limit tells a
@@ -482,37 +490,12 @@ FileContent readWholeFile(const std::string &path, std::int64_t maxBytes)
 FileContent readFileInPieces(const std::string &path, const std::function<bool(std::string_view)> &visit)
 {
     FileContent content;
-    const auto readable = [&content](const struct stat &info) {
-        if (S_ISDIR(info.st_mode))
-            content.outcome = FileContent::Outcome::Folder;
-        else if (!S_ISREG(info.st_mode))
-            content.outcome = FileContent::Outcome::NotAFile;
-        else
-            return true;
-        return false;
-    };
-    // Looked at before opening, and opened without waiting, as in
-    // readWholeFile().
     struct stat info
     {
     };
-    if (::stat(path.c_str(), &info) != 0) {
-        content.error = lastOsError();
+    const int fd = openForReading(path, -1, content, info);
+    if (fd < 0)
         return content;
-    }
-    if (!readable(info))
-        return content;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        content.error = lastOsError();
-        return content;
-    }
-    if (::fstat(fd, &info) != 0 || !readable(info)) {
-        if (content.outcome == FileContent::Outcome::Failed)
-            content.error = lastOsError();
-        ::close(fd);
-        return content;
-    }
 
     std::string piece(std::size_t(1) << 20, '\0');
     for (;;) {

@@ -266,18 +266,22 @@ std::optional<std::int64_t> fileLength(const std::string &path, OsError *error)
     return (static_cast<std::int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-FileContent readWholeFile(const std::string &path, std::int64_t maxBytes)
+namespace {
+
+// Opens a regular file for reading, at most `maxBytes` long unless that is
+// negative, and gives its length. Otherwise INVALID_HANDLE_VALUE, with the
+// outcome (and the error) in `content`. Backup semantics open a folder too,
+// so that its handle says what it is. Others may go on reading and writing:
+// a file that changes meanwhile is read as it is then.
+HANDLE openForReading(const std::string &path, std::int64_t maxBytes, FileContent &content,
+                      std::int64_t &length)
 {
-    FileContent content;
-    // Backup semantics open a folder too, so that its handle says what it is.
-    // Others may go on reading and writing: a file that changes meanwhile is
-    // read as it is then.
     HANDLE file =
         CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         content.error = lastOsError();
-        return content;
+        return file;
     }
     BY_HANDLE_FILE_INFORMATION info{};
     if (GetFileType(file) != FILE_TYPE_DISK) {
@@ -286,41 +290,55 @@ FileContent readWholeFile(const std::string &path, std::int64_t maxBytes)
         content.error = lastOsError();
     } else if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
         content.outcome = FileContent::Outcome::Folder;
-    } else if (const std::int64_t length = (std::int64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-               length > maxBytes) {
+    } else {
+        length = (std::int64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+        if (maxBytes < 0 || length <= maxBytes)
+            return file;
         content.outcome = FileContent::Outcome::TooLarge;
         content.length = length;
-    } else {
-        // Read to the end; one byte past the limit tells a file that grew
-        // too large meanwhile.
-        const std::size_t limit = static_cast<std::size_t>(maxBytes) + 1;
-        std::string bytes(std::min(limit, static_cast<std::size_t>(length) + 1), '\0');
-        std::size_t used = 0;
-        std::optional<OsError> failure;
-        while (!failure) {
-            if (used == bytes.size()) {
-                if (used >= limit)
-                    break;
-                bytes.resize(std::min(limit, std::max<std::size_t>(used * 2, 65536)));
-            }
-            DWORD chunk = 0;
-            const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - used, 1u << 30));
-            if (!ReadFile(file, bytes.data() + used, wanted, &chunk, nullptr))
-                failure = lastOsError();
-            else if (chunk == 0)
+    }
+    CloseHandle(file);
+    return INVALID_HANDLE_VALUE;
+}
+
+} // namespace
+
+FileContent readWholeFile(const std::string &path, std::int64_t maxBytes)
+{
+    FileContent content;
+    std::int64_t length = 0;
+    HANDLE file = openForReading(path, maxBytes, content, length);
+    if (file == INVALID_HANDLE_VALUE)
+        return content;
+    // Read to the end; one byte past the limit tells a file that grew too
+    // large meanwhile.
+    const std::size_t limit = static_cast<std::size_t>(maxBytes) + 1;
+    std::string bytes(std::min(limit, static_cast<std::size_t>(length) + 1), '\0');
+    std::size_t used = 0;
+    std::optional<OsError> failure;
+    while (!failure) {
+        if (used == bytes.size()) {
+            if (used >= limit)
                 break;
-            used += chunk;
+            bytes.resize(std::min(limit, std::max<std::size_t>(used * 2, 65536)));
         }
-        if (failure) {
-            content.error = *failure;
-        } else if (used >= limit) {
-            content.outcome = FileContent::Outcome::TooLarge;
-            content.length = static_cast<std::int64_t>(used);
-        } else {
-            bytes.resize(used);
-            content.outcome = FileContent::Outcome::Read;
-            content.bytes = std::move(bytes);
-        }
+        DWORD chunk = 0;
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - used, 1u << 30));
+        if (!ReadFile(file, bytes.data() + used, wanted, &chunk, nullptr))
+            failure = lastOsError();
+        else if (chunk == 0)
+            break;
+        used += chunk;
+    }
+    if (failure) {
+        content.error = *failure;
+    } else if (used >= limit) {
+        content.outcome = FileContent::Outcome::TooLarge;
+        content.length = static_cast<std::int64_t>(used);
+    } else {
+        bytes.resize(used);
+        content.outcome = FileContent::Outcome::Read;
+        content.bytes = std::move(bytes);
     }
     CloseHandle(file);
     return content;
@@ -329,34 +347,21 @@ FileContent readWholeFile(const std::string &path, std::int64_t maxBytes)
 FileContent readFileInPieces(const std::string &path, const std::function<bool(std::string_view)> &visit)
 {
     FileContent content;
-    // As in readWholeFile().
-    HANDLE file =
-        CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        content.error = lastOsError();
+    std::int64_t length = 0;
+    HANDLE file = openForReading(path, -1, content, length);
+    if (file == INVALID_HANDLE_VALUE)
         return content;
-    }
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (GetFileType(file) != FILE_TYPE_DISK) {
-        content.outcome = FileContent::Outcome::NotAFile;
-    } else if (!GetFileInformationByHandle(file, &info)) {
-        content.error = lastOsError();
-    } else if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        content.outcome = FileContent::Outcome::Folder;
-    } else {
-        std::string piece(std::size_t(1) << 20, '\0');
-        content.outcome = FileContent::Outcome::Read;
-        for (;;) {
-            DWORD chunk = 0;
-            if (!ReadFile(file, piece.data(), static_cast<DWORD>(piece.size()), &chunk, nullptr)) {
-                content.outcome = FileContent::Outcome::Failed;
-                content.error = lastOsError();
-                break;
-            }
-            if (chunk == 0 || !visit(std::string_view(piece.data(), chunk)))
-                break;
+    std::string piece(std::size_t(1) << 20, '\0');
+    content.outcome = FileContent::Outcome::Read;
+    for (;;) {
+        DWORD chunk = 0;
+        if (!ReadFile(file, piece.data(), static_cast<DWORD>(piece.size()), &chunk, nullptr)) {
+            content.outcome = FileContent::Outcome::Failed;
+            content.error = lastOsError();
+            break;
         }
+        if (chunk == 0 || !visit(std::string_view(piece.data(), chunk)))
+            break;
     }
     CloseHandle(file);
     return content;
