@@ -24,6 +24,10 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   install(FILES "${found}" DESTINATION .)
 endforeach()
 
+# wixl shows no licence page, so the terms travel beside the program, under a
+# name that Windows opens with a text editor.
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
+
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Tintwright)
 set(CPACK_PACKAGE_VENDOR Tintwright)

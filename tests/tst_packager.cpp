@@ -175,6 +175,7 @@ private Q_SLOTS:
     void archiverFailure_data();
     void archiverFailure();
     void secondPressWhileArchiving();
+    void secondPressStartsWinZipAgain();
     void failureReportedAfterWindowClosed();
     void archiverLeftToFinishAtEnd();
     void archiverLookUp_data();
@@ -189,11 +190,28 @@ private:
     void installArchiver(const QByteArray &then = {});
     // A line for `then` that waits until the test opens the gate.
     QByteArray waitForGate() const;
-    void openGate() const { writeFile(m_bin->filePath(QStringLiteral("gate")), "open"); }
+#if defined(Q_OS_WIN)
+    // WinZip's stand-in waits for the gate too before it ends.
+    void gateWinZip() const
+    {
+        qputenv("TINTWRIGHT_WINZIP_GATE",
+                QDir::toNativeSeparators(m_bin->filePath(QStringLiteral("gate"))).toLocal8Bit());
+    }
+#endif
+    void openGate() const
+    {
+        writeFile(m_bin->filePath(QStringLiteral("gate")), "open");
+    }
     // A stand-in zip at `path` that only logs its start to wrongStarts().
     void installWrongArchiver(const QString &path);
-    QString wrongStarts() const { return m_bin->filePath(QStringLiteral("wrong.log")); }
-    QString startLog() const { return m_bin->filePath(QStringLiteral("starts.log")); }
+    QString wrongStarts() const
+    {
+        return m_bin->filePath(QStringLiteral("wrong.log"));
+    }
+    QString startLog() const
+    {
+        return m_bin->filePath(QStringLiteral("starts.log"));
+    }
     QString folder(const QString &relative) const
     {
         return QDir::cleanPath(m_cwd->path() + QLatin1Char('/') + relative);
@@ -249,7 +267,9 @@ void TestPackager::cleanup()
     m_cwd.reset();
 #if defined(Q_OS_WIN)
     QFile::remove(winZipPath);
-    qunsetenv("TINTWRIGHT_WINZIP_LOG");
+    for (const char *name : {"TINTWRIGHT_WINZIP_LOG", "TINTWRIGHT_WINZIP_EXIT", "TINTWRIGHT_WINZIP_GATE",
+                             "TINTWRIGHT_WINZIP_DONE"})
+        qunsetenv(name);
 #endif
 }
 
@@ -257,12 +277,12 @@ void TestPackager::installArchiver(const QByteArray &then)
 {
 #if defined(Q_OS_WIN)
     // WinZip's stand-in logs its command line and how its window was to
-    // show; it does nothing further.
-    QVERIFY(then.isEmpty());
+    // show, and writes no text: `then` is only its exit code (0 when empty).
     QVERIFY(QDir().mkpath(QFileInfo(winZipPath).path()));
     QFile::remove(winZipPath);
     QVERIFY(QFile::copy(QStringLiteral(TINTWRIGHT_TEST_WINZIP), winZipPath));
     qputenv("TINTWRIGHT_WINZIP_LOG", QDir::toNativeSeparators(startLog()).toLocal8Bit());
+    qputenv("TINTWRIGHT_WINZIP_EXIT", then.isEmpty() ? QByteArray("0") : then);
     return;
 #endif
     const QString script = m_bin->filePath(QStringLiteral("zip"));
@@ -1038,6 +1058,18 @@ void TestPackager::archiverFailure_data()
     QTest::addColumn<QByteArray>("then");   // what the stand-in archiver does after its log line
     QTest::addColumn<QStringList>("shown"); // in the Error box; none: no box
     QTest::addColumn<QStringList>("notShown");
+#if defined(Q_OS_WIN)
+    // WinZip writes no text: its exit code is what there is to show.
+    QTest::newRow("exit code")
+        << QByteArray("12")
+        << QStringList{"failed with exit code 12",
+                       "Theme.txt is written, but the archive may be missing or out of date."}
+        << QStringList{"last words"};
+    QTest::newRow("exit code 1") << QByteArray("1") << QStringList{"failed with exit code 1."}
+                                 << QStringList{};
+    QTest::newRow("success: no box") << QByteArray("0") << QStringList{} << QStringList{};
+    return;
+#endif
     QByteArray twelve;
     for (int line = 1; line <= 12; ++line)
         twelve += QByteArray("echo 'word") + (line < 10 ? "0" : "") + QByteArray::number(line) + "' >&2; ";
@@ -1061,9 +1093,6 @@ void TestPackager::archiverFailure_data()
 
 void TestPackager::archiverFailure()
 {
-#if defined(Q_OS_WIN)
-    QSKIP("WinZip is started and left alone on Windows; the archiver is watched elsewhere only");
-#endif
     QFETCH(QByteArray, then);
     QFETCH(QStringList, shown);
     QFETCH(QStringList, notShown);
@@ -1090,7 +1119,7 @@ void TestPackager::archiverFailure()
 void TestPackager::secondPressWhileArchiving()
 {
 #if defined(Q_OS_WIN)
-    QSKIP("WinZip is started and left alone on Windows; the archiver is watched elsewhere only");
+    QSKIP("WinZip is a window that may stay open: on Windows each press starts it again");
 #endif
     installArchiver(waitForGate());
     control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
@@ -1121,12 +1150,42 @@ void TestPackager::secondPressWhileArchiving()
     QCOMPARE(answers.boxes.size(), 1);
 }
 
+void TestPackager::secondPressStartsWinZipAgain()
+{
+#if !defined(Q_OS_WIN)
+    QSKIP("zip is refused a second start while it runs; secondPressWhileArchiving checks that");
+#else
+    installArchiver("7");
+    gateWinZip();
+    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
+        ->setPlainText(QStringLiteral("Name=Blue"));
+    QPushButton *make = control<QPushButton>(packager, QStringLiteral("Command1"));
+
+    test::ModalAnswer answers;
+    QTest::mouseClick(make, Qt::LeftButton);
+    QTRY_COMPARE(lines(startLog()).size(), 1);
+    QTest::mouseClick(make, Qt::LeftButton);
+    QTRY_COMPARE(lines(startLog()).size(), 2);
+    QCOMPARE(answers.boxes.size(), 0);
+    QCOMPARE(contentOf(m_cwd->file(QStringLiteral("Theme.txt"))), QByteArray("Name=Blue\r\nName=Blue\r\n"));
+
+    // Each of them reports its own failure.
+    openGate();
+    QTRY_COMPARE(answers.boxes.size(), 2);
+    for (const test::SeenBox &box : answers.boxes)
+        QVERIFY2(box.text.contains(QStringLiteral("exit code 7")), qPrintable(box.text));
+    QTRY_VERIFY(!packager->archiverRunning());
+#endif
+}
+
 void TestPackager::failureReportedAfterWindowClosed()
 {
 #if defined(Q_OS_WIN)
-    QSKIP("WinZip is started and left alone on Windows; the archiver is watched elsewhere only");
-#endif
+    installArchiver("14");
+    gateWinZip();
+#else
     installArchiver(waitForGate() + "; echo 'zip I/O error: No space left on device'; exit 14");
+#endif
     test::ModalAnswer answers;
     QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
     QTRY_COMPARE(lines(startLog()).size(), 1);
@@ -1137,17 +1196,22 @@ void TestPackager::failureReportedAfterWindowClosed()
     QTRY_COMPARE(answers.boxes.size(), 1);
     QVERIFY2(answers.boxes.first().text.contains(QStringLiteral("exit code 14")),
              qPrintable(answers.boxes.first().text));
+#if !defined(Q_OS_WIN)
     QVERIFY2(answers.boxes.first().text.contains(QStringLiteral("No space left on device")),
              qPrintable(answers.boxes.first().text));
+#endif
 }
 
 void TestPackager::archiverLeftToFinishAtEnd()
 {
-#if defined(Q_OS_WIN)
-    QSKIP("WinZip is started and left alone on Windows; the archiver is watched elsewhere only");
-#endif
     const QString finished = m_bin->filePath(QStringLiteral("finished"));
+#if defined(Q_OS_WIN)
+    installArchiver("1");
+    gateWinZip();
+    qputenv("TINTWRIGHT_WINZIP_DONE", QDir::toNativeSeparators(finished).toLocal8Bit());
+#else
     installArchiver(waitForGate() + "; echo done > '" + finished.toUtf8() + "'; exit 1");
+#endif
     test::ModalAnswer answers;
     QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
     QTRY_COMPARE(lines(startLog()).size(), 1);

@@ -13,9 +13,10 @@ TINTWRIGHT_PACKAGES=(
 TINTWRIGHT_PACKAGING_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream man-db)
 
 # Packages for the Windows build and its tests under Wine (test.sh only): the
-# mingw-w64 cross compiler and 64-bit Wine. tools/qt-mingw.sh also needs
+# mingw-w64 cross compiler, 64-bit Wine, wixl for the installer and
+# liblnk-utils to read its Start menu shortcut. tools/qt-mingw.sh also needs
 # dpkg-dev (above), with which apt-get source unpacks the Qt source.
-TINTWRIGHT_WINE_PACKAGES=(g++-mingw-w64-x86-64 wine64)
+TINTWRIGHT_WINE_PACKAGES=(g++-mingw-w64-x86-64 wine64 wixl liblnk-utils)
 
 ensure_packages() {
     local missing=() package

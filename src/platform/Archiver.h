@@ -25,4 +25,9 @@ Command zipCommand(const std::string &folder, const std::string &archive, const 
 // This system's archiver command for adding `folder` to `archive`.
 Command archiverCommand(const std::string &folder, const std::string &archive);
 
+// Whether a second "Make Project" waits until the archiver has ended: zip
+// packs out of sight, and two would write one archive at once. WinZip is a
+// window that may stay open, so there each press starts it again.
+bool archiverRunsOneAtATime();
+
 } // namespace tintwright::platform

@@ -23,4 +23,9 @@ Command archiverCommand(const std::string &folder, const std::string &archive)
     return zipCommand(folder, archive, homeFolder());
 }
 
+bool archiverRunsOneAtATime()
+{
+    return true;
+}
+
 } // namespace tintwright::platform

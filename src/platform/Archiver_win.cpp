@@ -7,4 +7,9 @@ Command archiverCommand(const std::string &folder, const std::string &archive)
     return winZipCommand(folder, archive);
 }
 
+bool archiverRunsOneAtATime()
+{
+    return false;
+}
+
 } // namespace tintwright::platform

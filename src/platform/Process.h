@@ -52,6 +52,7 @@ public:
         : m_process(std::exchange(other.m_process, -1))
         , m_end(std::exchange(other.m_end, -1))
         , m_output(std::exchange(other.m_output, -1))
+        , m_handle(std::exchange(other.m_handle, nullptr))
     {}
     WatchedProcess &operator=(WatchedProcess &&other) noexcept
     {
@@ -60,19 +61,29 @@ public:
             m_process = std::exchange(other.m_process, -1);
             m_end = std::exchange(other.m_end, -1);
             m_output = std::exchange(other.m_output, -1);
+            m_handle = std::exchange(other.m_handle, nullptr);
         }
         return *this;
     }
     WatchedProcess(const WatchedProcess &) = delete;
     WatchedProcess &operator=(const WatchedProcess &) = delete;
 
+    // Whether the process's end can be waited for: through endDescriptor()
+    // or, on Windows, endHandle().
+    bool watched() const { return m_end >= 0 || m_handle; }
+
     // A descriptor that becomes readable, at its end, once the process has
-    // ended; -1 where the process is not watched (Windows: started as
-    // startDetached starts it and left alone).
+    // ended; -1 on Windows and where the process is not watched.
     int endDescriptor() const { return m_end; }
 
-    // Once endDescriptor() is readable: how the process ended, with the last
-    // `outputBytes` bytes of its output. Collects the ended process.
+    // Windows: the process's handle, signalled once the process has ended;
+    // null elsewhere and where the process is not watched.
+    void *endHandle() const { return m_handle; }
+
+    // Once the end has arrived: how the process ended, with the last
+    // `outputBytes` bytes of its output (none on Windows, where the archiver
+    // writes no text and its output is not collected). Collects the ended
+    // process.
     ProcessEnd finish(std::size_t outputBytes);
 
 private:
@@ -84,11 +95,12 @@ private:
     long m_process = -1;
     int m_end = -1;
     int m_output = -1;
+    void *m_handle = nullptr;
 };
 
 // Starts the command as startDetached does, and watches it in `process` until
-// it ends, its standard output and error collected in a temporary file.
-// Where processes are not watched this is startDetached.
+// it ends, its standard output and error collected in a temporary file (on
+// Windows only its exit code is kept: its window is its own, as WinZip's is).
 std::optional<OsError> startWatched(const Command &command, WindowShow show, WatchedProcess &process);
 
 } // namespace tintwright::platform

@@ -6,7 +6,11 @@
 
 namespace tintwright::platform {
 
-std::optional<OsError> startDetached(const Command &command, WindowShow show)
+namespace {
+
+// Starts the command; `keep`, when given, receives the process's handle,
+// which the caller closes.
+std::optional<OsError> start(const Command &command, WindowShow show, HANDLE *keep)
 {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -21,24 +25,47 @@ std::optional<OsError> startDetached(const Command &command, WindowShow show)
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         folder.empty() ? nullptr : folder.c_str(), &startup, &process))
         return lastOsError();
-    // Not waited for and not watched.
     CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    if (keep)
+        *keep = process.hProcess;
+    else
+        CloseHandle(process.hProcess);
     return std::nullopt;
 }
 
-// Windows starts the archiver as it always has and does not watch it.
-void WatchedProcess::release() noexcept {}
+} // namespace
+
+std::optional<OsError> startDetached(const Command &command, WindowShow show)
+{
+    return start(command, show, nullptr);
+}
+
+// Closing the handle only ends the watch; the process runs on.
+void WatchedProcess::release() noexcept
+{
+    if (m_handle)
+        CloseHandle(static_cast<HANDLE>(m_handle));
+    m_handle = nullptr;
+}
 
 ProcessEnd WatchedProcess::finish(std::size_t)
 {
-    return {};
+    ProcessEnd end;
+    DWORD code = 0;
+    if (m_handle && GetExitCodeProcess(static_cast<HANDLE>(m_handle), &code))
+        end.code = static_cast<int>(code);
+    release();
+    return end;
 }
 
 std::optional<OsError> startWatched(const Command &command, WindowShow show, WatchedProcess &process)
 {
     process = WatchedProcess();
-    return startDetached(command, show);
+    HANDLE handle = nullptr;
+    if (auto error = start(command, show, &handle))
+        return error;
+    process.m_handle = handle;
+    return std::nullopt;
 }
 
 } // namespace tintwright::platform

@@ -91,7 +91,7 @@ void processChecks(Report &report, const WorkFolder &work)
 
 void archiverChecks(Report &report, const WorkFolder &work)
 {
-    report.run("archiver started as before, not watched", [&] {
+    report.run("archiver started as before and watched to its end", [&] {
         const std::string helper = work / "Helper Folder\\argdump.exe";
         const platform::Command command{helper, {"-a", "c:/theme.txl", work / "My Project/"}, {}};
         const std::string dump = work / "started.txt";
@@ -101,12 +101,18 @@ void archiverChecks(Report &report, const WorkFolder &work)
             platform::startWatched(command, platform::WindowShow::Minimised, process);
         if (!report.check(!error, "started", error ? error->description : ""))
             return;
-        report.equal(process.endDescriptor(), -1, "no end to watch");
+        if (!report.check(process.watched() && process.endHandle(), "its process handle is kept"))
+            return;
         const std::optional<Dump> seen = waitForDump(dump);
         if (!report.check(seen.has_value(), "the helper ran"))
             return;
         report.check(seen->crt == command.arguments, "arguments", joined(seen->crt));
         report.equal(seen->show, std::to_string(SW_SHOWMINIMIZED), "window shown");
+        if (!report.check(WaitForSingleObject(process.endHandle(), 10000) == WAIT_OBJECT_0,
+                          "the handle is signalled at its end"))
+            return;
+        report.equal(process.finish(0).code, 0, "its exit code");
+        report.check(!process.watched(), "the watch is over");
     });
 
     report.run("archiver missing", [&] {

@@ -6,7 +6,11 @@
 #  3. the suite under Wine through CTest, in the prefix build-win/wine-prefix,
 #  4. the release folder build-win/Tintwright-<version>-win64/ and its zip,
 #  5. the zip unpacked into a fresh folder outside the build tree and its
-#     tintwright.exe started on a virtual X server (tests/smoke/wine_smoke.sh).
+#     tintwright.exe started on a virtual X server (tests/smoke/wine_smoke.sh),
+#  6. the installer Tintwright-<version>-win64.msi built from the same folder
+#     (dist/windows/make-msi.sh), then installed, started, upgraded, refused
+#     as a downgrade and uninstalled in a prefix of its own
+#     (tests/wine/installer.sh).
 # Exits 0 when everything passed; otherwise 1 with a one-line reason.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -19,12 +23,12 @@ fail() {
 stage() { echo "== Windows: $* ($(date +%T))"; }
 trap 'echo "Windows build FAILED: \"$BASH_COMMAND\" (line $LINENO) exited with $?" >&2' ERR
 
-for tool in cmake ninja cpack x86_64-w64-mingw32-g++-posix xvfb-run; do
+for tool in cmake ninja cpack x86_64-w64-mingw32-g++-posix xvfb-run wixl wixl-heat lnkinfo; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
-# shellcheck source=wine.sh
+# shellcheck source=tests/wine/wine.sh
 source "$root/tests/wine/wine.sh"
-[ -n "$wine" ] && [ -n "$wineserver" ] || fail "Wine is not installed (Debian package wine64)"
+if [ -z "$wine" ] || [ -z "$wineserver" ]; then fail "Wine is not installed (Debian package wine64)"; fi
 
 stage "Qt for Windows"
 qt=$("$root/tools/qt-mingw.sh") || fail "Qt for Windows could not be built (tools/qt-mingw.sh, its reason is above)"
@@ -60,7 +64,7 @@ stop_wine
 stage "the release folder and its zip"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=Tintwright-$version-win64
-rm -rf "${build:?}/$name" "$build/$name.zip"
+rm -rf "${build:?}/$name" "$build/$name.zip" "$build/$name.msi"
 cmake --install "$build" --prefix "$build/$name" >/dev/null || fail "laying out $build/$name failed"
 (cd "$build" && cpack -G ZIP >/dev/null) || fail "packing $name.zip failed"
 [ -f "$build/$name.zip" ] || fail "cpack left no $name.zip"
@@ -72,4 +76,10 @@ trap 'stop_wine; rm -rf "$fresh"' EXIT
 (cd "$fresh" && cmake -E tar xf "$build/$name.zip") || fail "unpacking $name.zip failed"
 "$root/tests/smoke/wine_smoke.sh" "$fresh/$name/tintwright.exe" "$build/editor-under-wine.png" ||
     fail "the release's tintwright.exe did not start and end as it should under Wine"
-echo "Windows: all passed; the release is $build/$name.zip"
+stage "the installer, built from the release folder and checked under Wine"
+started=$SECONDS
+"$root/dist/windows/make-msi.sh" "$build/$name" "$version" "$build/$name.msi" || fail "building $name.msi failed"
+"$root/tests/wine/installer.sh" "$build/$name" "$version" "$build/$name.msi" "$build/installer-prefix" \
+    "$build/installed-under-wine.png" || fail "the installer's checks failed (the reason is above)"
+echo "Windows: the installer and its checks took $((SECONDS - started)) s"
+echo "Windows: all passed; the release is $build/$name.zip and $build/$name.msi"

@@ -1,12 +1,11 @@
 // Watches a started archiver until it ends, without holding up the window:
-// the end of its process arrives as an event, like a click.
+// the end of its process arrives as an event, like a click. One file per
+// system: a descriptor's notifier on Unix, the process handle's on Windows.
 #pragma once
 
 #include "platform/Process.h"
 
 #include <QObject>
-
-class QSocketNotifier;
 
 namespace tintwright::ui {
 
@@ -15,8 +14,8 @@ class ArchiverWatch : public QObject
     Q_OBJECT
 
 public:
-    // Watches `process`, which must be watched (an end descriptor of its
-    // own). Destroying the watch leaves the process running to its end.
+    // Watches `process`, which must be watched (process.watched()).
+    // Destroying the watch leaves the process running to its end.
     ArchiverWatch(platform::WatchedProcess process, QObject *parent);
 
 Q_SIGNALS:
@@ -27,7 +26,7 @@ private:
     void processEnded();
 
     platform::WatchedProcess m_process;
-    QSocketNotifier *m_notifier = nullptr;
+    QObject *m_notifier = nullptr; // this system's notifier of the end
 };
 
 } // namespace tintwright::ui

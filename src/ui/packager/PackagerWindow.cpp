@@ -232,9 +232,10 @@ bool PackagerWindow::listing() const
 PackagerWindow::~PackagerWindow()
 {
     // An archiver still running outlives the window: its failure is still
-    // reported, until the program ends.
-    if (m_archiver)
-        m_archiver->setParent(QCoreApplication::instance());
+    // reported, until the program ends. On Windows there may be several.
+    const auto watches = findChildren<ArchiverWatch *>(Qt::FindDirectChildrenOnly);
+    for (ArchiverWatch *watch : watches)
+        watch->setParent(QCoreApplication::instance());
 }
 
 bool PackagerWindow::archiverRunning() const
@@ -244,7 +245,7 @@ bool PackagerWindow::archiverRunning() const
 
 void PackagerWindow::makeProject()
 {
-    if (m_archiver) {
+    if (m_archiver && platform::archiverRunsOneAtATime()) {
         message(this, QStringLiteral("Make Project"),
                 QStringLiteral("The archiver is still packing the project.\r\n"
                                "Press Make Project again once it has finished."),
@@ -301,12 +302,14 @@ void PackagerWindow::startArchiver(const QString &folder, const QString &archive
                             io::describe(*error));
         return;
     }
-    if (process.endDescriptor() < 0)
-        return; // not watched on this system
-    m_archiver = new ArchiverWatch(std::move(process), this);
-    connect(m_archiver, &ArchiverWatch::ended, m_archiver,
-            [window = QPointer<PackagerWindow>(this)](const platform::ProcessEnd &end) {
-                if (window)
+    if (!process.watched())
+        return;
+    auto *watch = new ArchiverWatch(std::move(process), this);
+    m_archiver = watch;
+    connect(watch, &ArchiverWatch::ended, watch,
+            [window = QPointer<PackagerWindow>(this), watch](const platform::ProcessEnd &end) {
+                // An earlier WinZip ending leaves the last one's watch alone.
+                if (window && window->m_archiver == watch)
                     window->m_archiver.clear();
                 reportArchiverEnd(window, end);
             });

@@ -49,16 +49,16 @@ public:
     // "Make Project": appends the theme text to Theme.txt in the open folder,
     // then starts the archiver on the folder. The home folder or the root of
     // a file system is packed only when the user says Yes to packing all of
-    // it; while the archiver still runs, nothing is written or started.
+    // it; while zip still runs, nothing is written or started (WinZip, a
+    // window that may stay open, is started again).
     void makeProject();
 
     // Starts the archiver, without waiting, to add `folder` to `archive`;
-    // reports a failed start, and where the archiver is watched (not on
-    // Windows) its failure once it has ended.
+    // reports a failed start, and its failure once it has ended.
     void startArchiver(const QString &folder, const QString &archive);
 
-    // Whether the archiver that "Make Project" started is still running, as
-    // far as this system watches it.
+    // Whether the archiver that "Make Project" started last is still
+    // running.
     bool archiverRunning() const;
 
 protected:
@@ -96,7 +96,7 @@ private:
     // The open folder, '/' separators, names held as io/NativeNames.h says.
     QString m_folder;
     int m_drive = -1;                   // the entry of Drive1 that the lists show
-    QPointer<ArchiverWatch> m_archiver; // while the archiver runs
+    QPointer<ArchiverWatch> m_archiver; // while the last archiver started runs
 };
 
 } // namespace tintwright::ui

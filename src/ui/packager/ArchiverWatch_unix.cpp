@@ -15,13 +15,15 @@ ArchiverWatch::ArchiverWatch(platform::WatchedProcess process, QObject *parent)
     : QObject(parent)
     , m_process(std::move(process))
 {
-    m_notifier = new QSocketNotifier(m_process.endDescriptor(), QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &ArchiverWatch::processEnded);
+    // The end descriptor becomes readable once the process has ended.
+    auto *notifier = new QSocketNotifier(m_process.endDescriptor(), QSocketNotifier::Read, this);
+    m_notifier = notifier;
+    connect(notifier, &QSocketNotifier::activated, this, &ArchiverWatch::processEnded);
 }
 
 void ArchiverWatch::processEnded()
 {
-    m_notifier->setEnabled(false);
+    static_cast<QSocketNotifier *>(m_notifier)->setEnabled(false);
     const platform::ProcessEnd end = m_process.finish(OutputBytes);
     emit ended(end);
     deleteLater();
