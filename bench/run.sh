@@ -13,6 +13,8 @@
 #   packager         the packager opening a folder with 100,000 subfolders
 #   themepreview     one repaint of the theme preview, one edit reaching it
 #   themetextpaste   pasting one very long line into the theme text box
+#   longvalue        how long a very long value in a one-line box freezes
+#                    the window: paste, cursor blink, a key (latency probe)
 #
 # For the Google Benchmark ones, ARGS go to the benchmark, e.g.
 # --benchmark_repetitions=5 or --benchmark_filter=PasteLongLine/1000000.
@@ -46,7 +48,7 @@ startup | callgrind)
             python3 bench/startup/measure.py "$folder/startup" "$runs" "virtual X server"
     fi
     ;;
-colourfinder | opentheme | packager | themepreview | themetextpaste)
+colourfinder | longvalue | opentheme | packager | themepreview | themetextpaste)
     ensure_packages "${TINTWRIGHT_PACKAGES[@]}" libbenchmark-dev
     build_project bench -- --target "bench_$name"
     # The packager's folder is made once and kept: removing it takes
