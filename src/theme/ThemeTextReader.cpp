@@ -144,6 +144,7 @@ public:
 
     void feed(std::string_view piece)
     {
+        m_fed += qint64(piece.size());
         if (m_atStart) {
             m_atStart = false;
             m_marked = piece.starts_with(byteOrderMark);
@@ -154,41 +155,21 @@ public:
         // one are one line end.
         if (m_afterCr && piece.starts_with('\n'))
             piece.remove_prefix(1);
-        m_afterCr = false;
-        const auto next = [piece](char mark, std::size_t from) {
-            if (from >= piece.size())
-                return piece.size();
-            const void *found = std::memchr(piece.data() + from, mark, piece.size() - from);
-            return found ? std::size_t(static_cast<const char *>(found) - piece.data()) : piece.size();
-        };
-        std::size_t cr = next('\r', 0);
-        std::size_t lf = next('\n', 0);
-        std::size_t start = 0;
-        while (start < piece.size()) {
-            if (cr < start)
-                cr = next('\r', start);
-            if (lf < start)
-                lf = next('\n', start);
-            std::size_t end = std::min(cr, lf);
-            if (end == piece.size()) {
-                carry(piece.substr(start));
-                return;
-            }
-            if (m_carryBytes == 0) {
-                endLine(piece.substr(start, end - start), end - start);
+        m_afterCr = piece.ends_with('\r');
+        const qint64 base = m_fed - qint64(piece.size());
+        forEachLine(piece, 0, [&](std::string_view line, int, bool ended) {
+            if (m_carryBytes == 0)
+                m_lineStart = base + qint64(line.data() - piece.data());
+            if (!ended) {
+                carry(line);
+            } else if (m_carryBytes == 0) {
+                endLine(line);
             } else {
-                carry(piece.substr(start, end - start));
-                endLine(m_carry, m_carryBytes);
-                m_carry.clear();
-                m_carryBytes = 0;
-                m_carryTooLong = false;
+                carry(line);
+                endLine(m_carry);
             }
-            if (end == cr && end + 1 == piece.size())
-                m_afterCr = true;
-            const std::size_t lineEnd = end == cr && lf == cr + 1 ? 2 : 1;
-            m_themeBytes += qint64(lineEnd);
-            start = end + lineEnd;
-        }
+            return true;
+        });
     }
 
     // The reading of the last theme; none when that theme is larger than
@@ -198,14 +179,14 @@ public:
         if (m_carryBytes > 0) {
             // The last line has no line end: a value on it may be cut short.
             m_lastLineEnded = false;
-            endLine(m_carry, m_carryBytes);
+            endLine(m_carry);
         }
         if (m_themeTooLarge)
             return std::nullopt;
 
         ThemeReading reading;
         reading.firstLine = m_themeFirstLine;
-        reading.themeCount = std::max(1, m_headers + (m_headers > 0 && m_keysBeforeFirstHeader));
+        reading.themeCount = themeCount();
         std::array<std::optional<std::string_view>, ThemeCatalogue::fieldCount> raw;
         const std::string_view theme = m_theme;
         forEachLine(theme, m_themeFirstLine, [&](std::string_view line, int number, bool ended) {
@@ -241,8 +222,8 @@ public:
         return reading;
     }
 
-    // The bytes of the last theme as far as they were counted.
-    qint64 lastThemeBytes() const { return m_themeBytes; }
+    // The bytes of the last theme, line ends included.
+    qint64 lastThemeBytes() const { return m_fed - m_themeStart; }
     int themeCount() const { return std::max(1, m_headers + (m_headers > 0 && m_keysBeforeFirstHeader)); }
     int lastThemeLine() const { return m_themeFirstLine; }
 
@@ -261,8 +242,8 @@ private:
         }
     }
 
-    // A whole line, `length` bytes long before any cut, without its end.
-    void endLine(std::string_view line, std::size_t length)
+    // A whole line, without its end, which started at m_lineStart.
+    void endLine(std::string_view line)
     {
         if (line.starts_with(headerStart)) {
             m_keysBeforeTheme = m_keysBeforeTheme || m_themeHasKeys;
@@ -272,9 +253,8 @@ private:
             m_themeTooLarge = false;
             m_themeHasKeys = false;
             m_themeFirstLine = m_number;
-            m_themeBytes = 0;
+            m_themeStart = m_lineStart;
         }
-        m_themeBytes += qint64(length);
         m_themeHasKeys = m_themeHasKeys || keyLine(line).has_value();
         if (m_carryTooLong)
             m_themeTooLarge = true;
@@ -287,10 +267,15 @@ private:
         }
         if (m_themeTooLarge)
             std::string().swap(m_theme);
+        m_carry.clear();
+        m_carryBytes = 0;
+        m_carryTooLong = false;
         ++m_number;
     }
 
     std::size_t m_largestTheme;
+    qint64 m_fed = 0;       // the bytes of the file so far
+    qint64 m_lineStart = 0; // where the line under way started in the file
     bool m_atStart = true;
     bool m_marked = false;
     bool m_afterCr = false;
@@ -308,7 +293,7 @@ private:
     int m_themeFirstLine = 1;
     bool m_themeHasKeys = false;
     bool m_themeTooLarge = false;
-    qint64 m_themeBytes = 0;
+    qint64 m_themeStart = 0;
 };
 
 } // namespace
