@@ -126,6 +126,13 @@ QWidget *nextTabStop(QWidget *widget)
     return next;
 }
 
+// What the theme text window holds, as if the user had typed it: the text
+// that "Make Project" writes.
+void setThemeText(const QString &text)
+{
+    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))->setPlainText(text);
+}
+
 // The lines of a file, each without its line end; none while the file is
 // not there (a log that nothing has written to yet).
 QStringList lines(const QString &path)
@@ -590,8 +597,7 @@ void TestPackager::undecodableNames()
              QStringList{QStringLiteral("Pic\uFFFD.png")});
 
     // Make Project writes and packs that very folder.
-    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
-        ->setPlainText(QStringLiteral("Name=Blue"));
+    setThemeText(QStringLiteral("Name=Blue"));
     test::ModalAnswer answers;
     QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
     QTRY_VERIFY(!packager->archiverRunning());
@@ -883,7 +889,7 @@ void TestPackager::makeProject()
         writeFile(m_cwd->file(existingName), existing);
     if (archiver)
         installArchiver();
-    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))->setPlainText(text);
+    setThemeText(text);
     if (!highlight.isEmpty()) {
         const QModelIndex entry =
             entryFor(control<QListView>(packager, QStringLiteral("Dir1")), folder(highlight));
@@ -1025,8 +1031,7 @@ void TestPackager::wholeFolderQuestion()
         opened = m_cwd->file(link);
     }
     QVERIFY(packager->setOpenFolder(opened));
-    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
-        ->setPlainText(QStringLiteral("Name=Blue"));
+    setThemeText(QStringLiteral("Name=Blue"));
 
     test::ModalAnswer answers(static_cast<QMessageBox::StandardButton>(answer));
     QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
@@ -1097,8 +1102,7 @@ void TestPackager::archiverFailure()
     QFETCH(QStringList, shown);
     QFETCH(QStringList, notShown);
     installArchiver(then);
-    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
-        ->setPlainText(QStringLiteral("Name=Blue"));
+    setThemeText(QStringLiteral("Name=Blue"));
 
     test::ModalAnswer answers;
     QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);
@@ -1122,8 +1126,7 @@ void TestPackager::secondPressWhileArchiving()
     QSKIP("WinZip is a window that may stay open: on Windows each press starts it again");
 #endif
     installArchiver(waitForGate());
-    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
-        ->setPlainText(QStringLiteral("Name=Blue"));
+    setThemeText(QStringLiteral("Name=Blue"));
     QPushButton *make = control<QPushButton>(packager, QStringLiteral("Command1"));
 
     test::ModalAnswer answers;
@@ -1157,8 +1160,7 @@ void TestPackager::secondPressStartsWinZipAgain()
 #else
     installArchiver("7");
     gateWinZip();
-    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
-        ->setPlainText(QStringLiteral("Name=Blue"));
+    setThemeText(QStringLiteral("Name=Blue"));
     QPushButton *make = control<QPushButton>(packager, QStringLiteral("Command1"));
 
     test::ModalAnswer answers;
@@ -1338,8 +1340,7 @@ void TestPackager::realZip()
     const QString archive = home + QStringLiteral("/theme.txl");
     if (!archiveBefore.isEmpty())
         writeFile(archive, archiveBefore);
-    control<QPlainTextEdit>(app::window<ui::ThemeTextWindow>(), QStringLiteral("C"))
-        ->setPlainText(QStringLiteral("Name=Blue"));
+    setThemeText(QStringLiteral("Name=Blue"));
 
     test::ModalAnswer answers;
     QTest::mouseClick(control<QPushButton>(packager, QStringLiteral("Command1")), Qt::LeftButton);

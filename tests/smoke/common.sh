@@ -15,6 +15,7 @@
 #                                along with the program; a script's own
 #                                before_cleanup runs first if it defines one
 #   quit_with_yes WINDOW [SECONDS]  close the program as a user would
+#   yes_ends_program BOX SECONDS    Yes to the quit question BOX ends it
 # shellcheck shell=bash
 
 smoke_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -81,9 +82,16 @@ smoke_cleanup() {
 quit_with_yes() {
     local seconds=${2:-15}
     x close "$1"
-    local box status
+    local box
     box=$(x wait "Exit?" "$seconds") || fail "no quit question after the close request"
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    yes_ends_program "$box" "$seconds"
+}
+
+# Answers Yes to the quit question BOX by keyboard and checks that the
+# process then ends with status 0 within SECONDS.
+yes_ends_program() {
+    local seconds=$2 status
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
     xdotool key Return
     for _ in $(seq 1 $((seconds * 10))); do
         kill -0 "$pid" 2>/dev/null || break

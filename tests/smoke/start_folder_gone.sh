@@ -95,17 +95,7 @@ for _ in 1 2 3 4 5; do
     exit_box=$(x wait "Exit?" 3) && break
 done
 [ -n "$exit_box" ] || fail "no quit question: $(x titles | tr '\n' ,)"
-xdotool windowfocus --sync "$exit_box" 2>/dev/null || true
-xdotool key Return
-for _ in $(seq 1 150); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end"
-wait "$pid"
-status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit status $status"
+yes_ends_program "$exit_box" 15
 [ -e "$work/out/finished" ] && fail "the archiver finished before the gate opened"
 touch "$work/out/gate"
 for _ in $(seq 1 100); do
