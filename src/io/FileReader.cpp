@@ -30,18 +30,6 @@ ReadFailure failureOf(const platform::FileContent &content, const QString &fileN
 
 } // namespace
 
-std::variant<QByteArray, ReadFailure> readWholeFile(const QString &fileName, qint64 maxBytes)
-{
-    using Outcome = platform::FileContent::Outcome;
-    const platform::FileContent content =
-        platform::readWholeFile(nativePath(resolveCaseBlind(fileName)), maxBytes);
-    if (content.outcome == Outcome::Read)
-        return QByteArray(content.bytes.data(), qsizetype(content.bytes.size()));
-    if (content.outcome == Outcome::TooLarge)
-        return tooLargeFailure(fileName, content.length, maxBytes);
-    return failureOf(content, fileName);
-}
-
 std::optional<ReadFailure> readInPieces(const QString &fileName,
                                         const std::function<bool(std::string_view)> &visit)
 {
@@ -58,6 +46,15 @@ ReadFailure tooLargeFailure(const QString &fileName, qint64 bytes, qint64 maxByt
                        QStringLiteral(": at %1 bytes it is larger than the %2 MiB a theme file may hold.")
                            .arg(bytes)
                            .arg(maxBytes / (1024 * 1024))};
+}
+
+ReadFailure lastThemeTooLargeFailure(const QString &fileName, int line, qint64 maxBytes)
+{
+    return ReadFailure{
+        cannotOpen(fileName) +
+        QStringLiteral(": its last theme, from line %1 on, is larger than the %2 MiB a theme may hold.")
+            .arg(line)
+            .arg(maxBytes / (1024 * 1024))};
 }
 
 } // namespace tintwright::io

@@ -71,11 +71,13 @@ struct FileContent
 };
 FileContent readWholeFile(const std::string &path, std::int64_t maxBytes);
 
-// A regular file of any length, read from start to end a piece at a time:
-// `visit` gets each piece in turn (at most 1 MiB) and may stop the reading by
-// returning false. Refuses what readWholeFile() refuses, but for the length;
-// the outcome's bytes stay empty.
-FileContent readFileInPieces(const std::string &path, const std::function<bool(std::string_view)> &visit);
+// A regular file, read from start to end a piece at a time: `visit` gets
+// each piece in turn (at most 1 MiB) and may stop the reading by returning
+// false. Refuses what readWholeFile() refuses; the length only when
+// `maxBytes` is not negative, and only as the file is when opened. The
+// outcome's bytes stay empty.
+FileContent readFileInPieces(const std::string &path, const std::function<bool(std::string_view)> &visit,
+                             std::int64_t maxBytes = -1);
 
 // The refusals that the system has no error of its own for, each with the
 // system's number nearest in meaning and a plain description.

@@ -442,58 +442,14 @@ std::optional<std::int64_t> fileLength(const std::string &path, OsError *error)
     return static_cast<std::int64_t>(info.st_size);
 }
 
-FileContent readWholeFile(const std::string &path, std::int64_t maxBytes)
+FileContent readFileInPieces(const std::string &path, const std::function<bool(std::string_view)> &visit,
+                             std::int64_t maxBytes)
 {
     FileContent content;
     struct stat info
     {
     };
     const int fd = openForReading(path, maxBytes, content, info);
-    if (fd < 0)
-        return content;
-
-    // Read to the end rather than trusting the length: the kernel's own files
-    // say 0, and a file may grow meanwhile. One byte past the limit tells a
-    // file that grew too large.
-    const std::size_t limit = static_cast<std::size_t>(maxBytes) + 1;
-    std::string bytes(std::min(limit, static_cast<std::size_t>(info.st_size) + 1), '\0');
-    std::size_t used = 0;
-    std::optional<OsError> failure;
-    while (!failure) {
-        if (used == bytes.size()) {
-            if (used >= limit)
-                break;
-            bytes.resize(std::min(limit, std::max<std::size_t>(used * 2, 65536)));
-        }
-        const ssize_t result = ::read(fd, bytes.data() + used, bytes.size() - used);
-        if (result > 0)
-            used += static_cast<std::size_t>(result);
-        else if (result == 0)
-            break;
-        else if (errno != EINTR)
-            failure = lastOsError();
-    }
-    ::close(fd);
-    if (failure) {
-        content.error = *failure;
-    } else if (used >= limit) {
-        content.outcome = FileContent::Outcome::TooLarge;
-        content.length = static_cast<std::int64_t>(used);
-    } else {
-        bytes.resize(used);
-        content.outcome = FileContent::Outcome::Read;
-        content.bytes = std::move(bytes);
-    }
-    return content;
-}
-
-FileContent readFileInPieces(const std::string &path, const std::function<bool(std::string_view)> &visit)
-{
-    FileContent content;
-    struct stat info
-    {
-    };
-    const int fd = openForReading(path, -1, content, info);
     if (fd < 0)
         return content;
 

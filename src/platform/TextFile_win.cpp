@@ -303,52 +303,12 @@ HANDLE openForReading(const std::string &path, std::int64_t maxBytes, FileConten
 
 } // namespace
 
-FileContent readWholeFile(const std::string &path, std::int64_t maxBytes)
+FileContent readFileInPieces(const std::string &path, const std::function<bool(std::string_view)> &visit,
+                             std::int64_t maxBytes)
 {
     FileContent content;
     std::int64_t length = 0;
     HANDLE file = openForReading(path, maxBytes, content, length);
-    if (file == INVALID_HANDLE_VALUE)
-        return content;
-    // Read to the end; one byte past the limit tells a file that grew too
-    // large meanwhile.
-    const std::size_t limit = static_cast<std::size_t>(maxBytes) + 1;
-    std::string bytes(std::min(limit, static_cast<std::size_t>(length) + 1), '\0');
-    std::size_t used = 0;
-    std::optional<OsError> failure;
-    while (!failure) {
-        if (used == bytes.size()) {
-            if (used >= limit)
-                break;
-            bytes.resize(std::min(limit, std::max<std::size_t>(used * 2, 65536)));
-        }
-        DWORD chunk = 0;
-        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - used, 1u << 30));
-        if (!ReadFile(file, bytes.data() + used, wanted, &chunk, nullptr))
-            failure = lastOsError();
-        else if (chunk == 0)
-            break;
-        used += chunk;
-    }
-    if (failure) {
-        content.error = *failure;
-    } else if (used >= limit) {
-        content.outcome = FileContent::Outcome::TooLarge;
-        content.length = static_cast<std::int64_t>(used);
-    } else {
-        bytes.resize(used);
-        content.outcome = FileContent::Outcome::Read;
-        content.bytes = std::move(bytes);
-    }
-    CloseHandle(file);
-    return content;
-}
-
-FileContent readFileInPieces(const std::string &path, const std::function<bool(std::string_view)> &visit)
-{
-    FileContent content;
-    std::int64_t length = 0;
-    HANDLE file = openForReading(path, -1, content, length);
     if (file == INVALID_HANDLE_VALUE)
         return content;
     std::string piece(std::size_t(1) << 20, '\0');

@@ -2,8 +2,6 @@
 
 #include "io/FileEncoding.h"
 
-#include <QDir>
-
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -317,11 +315,7 @@ std::variant<ThemeReading, io::ReadFailure> readThemeFile(const QString &fileNam
         return *std::move(reading);
     if (scanner.themeCount() == 1)
         return io::tooLargeFailure(fileName, scanner.lastThemeBytes(), largestTheme);
-    return io::ReadFailure{
-        QStringLiteral("Cannot open \"%1\": its last theme, from line %2 on, is larger than the %3 MiB a "
-                       "theme may hold.")
-            .arg(QDir::toNativeSeparators(fileName), QString::number(scanner.lastThemeLine()),
-                 QString::number(largestTheme / (1024 * 1024)))};
+    return io::lastThemeTooLargeFailure(fileName, scanner.lastThemeLine(), largestTheme);
 }
 
 ReadingReport describeReading(const ThemeReading &reading, const QString &fileName)
