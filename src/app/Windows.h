@@ -36,8 +36,6 @@ template <class T> T *show()
     return instance;
 }
 
-using ui::lastActiveWindow;
-
 // The theme that every window shows: the application's one model, at its
 // initial values until something changes them.
 theme::ThemeModel &themeModel();
