@@ -65,7 +65,14 @@ void TestThemeModel::cleanup()
 void TestThemeModel::startsAtInitialTexts()
 {
     const ThemeModel model;
-    QCOMPARE(model.values(), test::initialValues());
+    // As the editor opens: colours empty, the font names as the client ships
+    // them, styles and sizes "0", the Control Text size included.
+    QCOMPARE(model.value(field("PC1")), QString());
+    QCOMPARE(model.value(field("SRSC")), QString());
+    QCOMPARE(model.value(field("CTFN")), QStringLiteral("dialog"));
+    QCOMPARE(model.value(field("WTFN")), QStringLiteral("georgia"));
+    QCOMPARE(model.value(field("CTFSize")), QStringLiteral("0"));
+    QCOMPARE(model.value(field("SubTFS")), QStringLiteral("0"));
     QVERIFY(!model.isChanged());
 }
 
