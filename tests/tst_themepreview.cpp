@@ -9,6 +9,7 @@
 #include "support/TestFolder.h"
 #include "ui/colourfinder/ColourFinder.h"
 #include "ui/editor/EditorWindow.h"
+#include "ui/themepreview/MetalRules.h"
 #include "ui/themepreview/ThemePreviewWindow.h"
 #include "ui/themepreview/ThemeSample.h"
 #include "ui/themetext/ThemeTextWindow.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -47,47 +49,6 @@ using ui::FontGroup;
 namespace Catalogue = theme::ThemeCatalogue;
 
 namespace {
-
-// What each element of the sample shows, from the meaning of the key names:
-// the colour field whose value it is painted with.
-struct Meaning
-{
-    Element element;
-    const char *field;
-    bool text; // a text drawn in the colour, not an area or a line
-};
-
-const Meaning meanings[] = {
-    {Element::ActiveTitleBar, "PC3", false},
-    {Element::InactiveTitleBar, "SC2", false},
-    {Element::MenuBar, "SC3", false},
-    {Element::OpenMenu, "SC3", false},
-    {Element::SelectedMenuItem, "PC2", false},
-    {Element::MenuSeparator, "PC1", false},
-    {Element::Tab, "SC3", false},
-    {Element::SelectedTab, "PC3", false},
-    {Element::SelectedTabBorder, "PC1", false},
-    {Element::ButtonFace, "SC3", false},
-    {Element::ButtonBorder, "SC1", false},
-    {Element::ButtonShadow, "SC2", false},
-    {Element::FocusRing, "PC2", false},
-    {Element::PressedButtonFace, "SC2", false},
-    {Element::DisabledText, "SC2", true},
-    {Element::TextSelection, "PC3", false},
-    {Element::TableHeader, "THBC", false},
-    {Element::TableRow, "TBC", false},
-    {Element::TableAlternateRow, "TAC", false},
-    {Element::TableSelection, "PC2", false},
-    {Element::TableGrid, "SGC", false},
-    {Element::NotSharingLabel, "NSLC", true},
-    {Element::FilterTitleTop, "SFTTC", false},
-    {Element::FilterTitleBottom, "SFTC", false},
-    {Element::SearchPanel1, "SPBC1", false},
-    {Element::SearchPanel2, "SPBC2", false},
-    {Element::PrivateIp, "SPIC", true},
-    {Element::ResultSpeed, "SRSC", true},
-    {Element::StatusLine, "SC3", false},
-};
 
 // 29 different colours, spread over the hues, and six bold fonts (bold, so
 // that text strokes cover whole pixels in their colour).
@@ -112,6 +73,36 @@ QColor colourOf(const theme::ThemeValues &values, const char *controlName)
     return QColor(QStringLiteral("#") + values[position(controlName)]);
 }
 
+// The colour a rule paints with under these values.
+QRgb ruleColour(const theme::ThemeValues &values, const ui::MetalRule &rule)
+{
+    if (rule.colour == ui::FixedColour::white)
+        return qRgb(255, 255, 255);
+    if (rule.colour == ui::FixedColour::black)
+        return qRgb(0, 0, 0);
+    return QColor(QStringLiteral("#") + values[static_cast<std::size_t>(rule.colour)]).rgb();
+}
+
+QString elementName(Element element)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Element>().valueToKey(int(element)));
+}
+
+// Pixels of text in a colour: smoothed glyphs of a small plain font have
+// few pixels in the colour itself, so those close to it count too.
+int countNear(const QImage &image, const QRect &area, QRgb colour)
+{
+    int found = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            found += std::abs(qRed(pixel) - qRed(colour)) + std::abs(qGreen(pixel) - qGreen(colour)) +
+                         std::abs(qBlue(pixel) - qBlue(colour)) <=
+                     24;
+        }
+    return found;
+}
+
 int count(const QImage &image, const QRect &area, QRgb colour)
 {
     int found = 0;
@@ -129,7 +120,11 @@ bool isHatched(const QImage &image, const QRect &area)
     const QRgb paper = ThemeSample::hatchPaper().rgb();
     const int inks = count(image, area, ink);
     const int papers = count(image, area, paper);
-    return inks > 0 && papers > 0 && inks + papers == area.width() * area.height();
+    const int pixels = area.width() * area.height();
+    // A single dot (of a bump pattern) shows one of the two.
+    if (pixels == 1)
+        return inks + papers == 1;
+    return inks > 0 && papers > 0 && inks + papers == pixels;
 }
 
 QImage paintedSample(ThemeSample &sample)
@@ -275,37 +270,43 @@ void TestThemePreview::fontShape_data()
     QTest::addColumn<bool>("styleValid");
     QTest::addColumn<bool>("sizeValid");
     QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
     QTest::addColumn<int>("drawnSize");
+    // Java's style bits: 1 bold, 2 italic.
     QTest::newRow("plain") << "0"
-                           << "9" << true << true << false << 9;
+                           << "9" << true << true << false << false << 9;
     QTest::newRow("bold") << "1"
-                          << "14" << true << true << true << 14;
+                          << "14" << true << true << true << false << 14;
+    QTest::newRow("italic") << "2"
+                            << "10" << true << true << false << true << 10;
+    QTest::newRow("bold italic") << "3"
+                                 << "10" << true << true << true << true << 10;
     QTest::newRow("size 1") << "0"
-                            << "1" << true << true << false << 1;
+                            << "1" << true << true << false << false << 1;
     QTest::newRow("leading zero") << "1"
-                                  << "012" << true << true << true << 12;
+                                  << "012" << true << true << true << false << 12;
     QTest::newRow("large, drawn smaller") << "0"
-                                          << "500" << true << true << false << 72;
+                                          << "500" << true << true << false << false << 72;
     QTest::newRow("larger than an int") << "0"
-                                        << "99999999999" << true << true << false << 72;
+                                        << "99999999999" << true << true << false << false << 72;
     QTest::newRow("size 0, bold wanted") << "1"
-                                         << "0" << true << false << false << 12;
+                                         << "0" << true << false << false << false << 12;
     QTest::newRow("zeros only") << "0"
-                                << "000" << true << false << false << 12;
+                                << "000" << true << false << false << false << 12;
     QTest::newRow("fraction") << "0"
-                              << "10.5" << true << false << false << 12;
+                              << "10.5" << true << false << false << false << 12;
     QTest::newRow("negative") << "0"
-                              << "-3" << true << false << false << 12;
+                              << "-3" << true << false << false << false << 12;
     QTest::newRow("empty size") << "0"
-                                << "" << true << false << false << 12;
-    QTest::newRow("style 2") << "2"
-                             << "10" << false << true << false << 12;
+                                << "" << true << false << false << false << 12;
+    QTest::newRow("style 4") << "4"
+                             << "10" << false << true << false << false << 12;
     QTest::newRow("style word") << "bold"
-                                << "10" << false << true << false << 12;
+                                << "10" << false << true << false << false << 12;
     QTest::newRow("blank in style") << " 1"
-                                    << "10" << false << true << false << 12;
+                                    << "10" << false << true << false << false << 12;
     QTest::newRow("both wrong") << "x"
-                                << "y" << false << false << false << 12;
+                                << "y" << false << false << false << false << 12;
 }
 
 void TestThemePreview::fontShape()
@@ -315,12 +316,14 @@ void TestThemePreview::fontShape()
     QFETCH(bool, styleValid);
     QFETCH(bool, sizeValid);
     QFETCH(bool, bold);
+    QFETCH(bool, italic);
     QFETCH(int, drawnSize);
     const ui::FontShape shape = ui::fontShape(style, size);
     QCOMPARE(shape.styleValid, styleValid);
     QCOMPARE(shape.sizeValid, sizeValid);
     QCOMPARE(shape.bold, bold);
-    QCOMPARE(shape.drawnPointSize, drawnSize);
+    QCOMPARE(shape.italic, italic);
+    QCOMPARE(shape.drawnPixelSize, drawnSize);
 }
 
 void TestThemePreview::elementsShowTheirColours_data()
@@ -348,13 +351,14 @@ void TestThemePreview::elementsShowTheirColours()
     const QImage image = paintedSample(sample);
     QCOMPARE(image.size(), size);
 
-    for (const Meaning &meaning : meanings) {
-        const QRect spot = sample.spot(meaning.element);
-        const QString what = QStringLiteral("element %1 (%2)").arg(int(meaning.element)).arg(meaning.field);
+    // Every place holds the colour its rule names, wherever the layout put it.
+    for (const ui::MetalRule &rule : ui::MetalRules::table) {
+        const QRect spot = sample.spot(rule.element);
+        const QString what = elementName(rule.element);
         QVERIFY2(!spot.isEmpty() && image.rect().contains(spot), qPrintable(what));
-        const QRgb colour = colourOf(values, meaning.field).rgb();
-        if (meaning.text)
-            QVERIFY2(count(image, spot, colour) >= 3, qPrintable(what));
+        const QRgb colour = ruleColour(values, rule);
+        if (rule.text)
+            QVERIFY2(countNear(image, spot, colour) >= 3, qPrintable(what));
         else
             QVERIFY2(count(image, spot, colour) == spot.width() * spot.height(), qPrintable(what));
     }
@@ -385,27 +389,30 @@ void TestThemePreview::noColourIsHatched()
     sample.setValues(valid);
     QImage image = paintedSample(sample);
     QHash<int, int> textPixels;
-    for (const Meaning &meaning : meanings)
-        if (meaning.text)
-            textPixels[int(meaning.element)] =
-                count(image, sample.spot(meaning.element), colourOf(valid, meaning.field).rgb());
+    for (const ui::MetalRule &rule : ui::MetalRules::table)
+        if (rule.text)
+            textPixels[int(rule.element)] = count(image, sample.spot(rule.element), ruleColour(valid, rule));
 
-    // Every colour at once: all places are hatched, none is black.
+    // Every colour at once: all places the theme colours are hatched, none
+    // is black.
     theme::ThemeValues values = valid;
     for (int index = 0; index < Catalogue::colourCount; ++index)
         values[static_cast<std::size_t>(index)] = text;
     sample.setValues(values);
     image = paintedSample(sample);
-    for (const Meaning &meaning : meanings) {
-        const QRect spot = sample.spot(meaning.element);
-        if (!meaning.text) {
-            QVERIFY2(isHatched(image, spot), meaning.field);
+    for (const ui::MetalRule &rule : ui::MetalRules::table) {
+        if (rule.colour < 0)
+            continue; // Metal's own white and black
+        const QRect spot = sample.spot(rule.element);
+        const QByteArray what = elementName(rule.element).toLatin1();
+        if (!rule.text) {
+            QVERIFY2(isHatched(image, spot), what.constData());
             continue;
         }
         // Texts stay legible: solid in the hatch's ink, never black.
-        QVERIFY2(count(image, spot, ThemeSample::hatchInk().rgb()) >= textPixels[int(meaning.element)] / 2,
-                 meaning.field);
-        QVERIFY2(count(image, spot, qRgb(0, 0, 0)) == 0, meaning.field);
+        QVERIFY2(count(image, spot, ThemeSample::hatchInk().rgb()) >= textPixels[int(rule.element)] / 2,
+                 what.constData());
+        QVERIFY2(count(image, spot, qRgb(0, 0, 0)) == 0, what.constData());
     }
     for (int number = 1; number <= 12; ++number) {
         // The top rows, above the words "not a colour".
@@ -429,43 +436,61 @@ void TestThemePreview::fontsAsDrawnAndCaptioned_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("size");
-    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("caption"); // %1: the family Dialog stands for here
     QTest::addColumn<bool>("flagged");
-    QTest::newRow("found, bold") << int(FontGroup::ControlText) << "DejaVu Sans"
-                                 << "1"
-                                 << "14" << 14 << true << "Control Text: DejaVu Sans, 14 pt bold" << false;
-    QTest::newRow("found in another case")
-        << int(FontGroup::UserText) << "dejavu serif"
+    const int control = int(FontGroup::ControlText);
+    const int user = int(FontGroup::UserText);
+    QTest::newRow("installed, bold") << control << "DejaVu Sans"
+                                     << "1"
+                                     << "14" << 14 << true << "Control Text: DejaVu Sans, 14 px bold"
+                                     << false;
+    QTest::newRow("installed, in another case")
+        << user << "dejavu serif"
         << "0"
-        << "9" << 9 << false << "User Text: DejaVu Serif, 9 pt plain" << false;
-    QTest::newRow("missing font falls back")
-        << int(FontGroup::SystemText) << "No Such Font Tintwright"
+        << "9" << 9 << false << "User Text: DejaVu Serif, 9 px plain" << false;
+    QTest::newRow("logical name") << control << "Dialog"
+                                  << "1"
+                                  << "12" << 12 << true << "Control Text: Dialog (%1), 12 px bold" << false;
+    QTest::newRow("missing: Dialog") << user << "No Such Font Tintwright"
+                                     << "0"
+                                     << "10" << 10 << false
+                                     << "User Text: No Such Font Tintwright \u2192 Dialog (%1), 10 px plain"
+                                     << false;
+    QTest::newRow("no name: Dialog") << user << ""
+                                     << "0"
+                                     << "10" << 10 << false
+                                     << "User Text: (no name) \u2192 Dialog (%1), 10 px plain" << false;
+    QTest::newRow("large") << control << "DejaVu Sans"
+                           << "2"
+                           << "200" << 72 << false
+                           << "Control Text: DejaVu Sans, 200 px drawn at 72 px italic" << false;
+    QTest::newRow("size 0")
+        << user << "DejaVu Sans"
+        << "1"
+        << "0" << 12 << false
+        << "User Text: DejaVu Sans, drawn at 12 px plain; size \"0\" is not a whole number" << true;
+    QTest::newRow("style 4")
+        << control << "DejaVu Sans"
+        << "4"
+        << "9" << 12 << false
+        << "Control Text: DejaVu Sans, drawn at 12 px plain; style \"4\" is not 0, 1, 2 or 3" << true;
+    // The client leaves these at Metal's defaults, whatever the theme says.
+    QTest::newRow("menu text, not read")
+        << int(FontGroup::MenuText) << "DejaVu Serif"
         << "0"
-        << "10" << 10 << false << QStringLiteral("System Text: No Such Font Tintwright \u2192 ") << false;
-    QTest::newRow("no name") << int(FontGroup::MenuText) << ""
-                             << "0"
-                             << "10" << 10 << false << QStringLiteral("Menu Text: (no name) \u2192 ")
-                             << false;
-    QTest::newRow("blanks only") << int(FontGroup::MenuText) << "   "
-                                 << "0"
-                                 << "10" << 10 << false << QStringLiteral("Menu Text: (no name) \u2192 ")
-                                 << false;
-    QTest::newRow("large") << int(FontGroup::WindowTitle) << "DejaVu Sans"
-                           << "0"
-                           << "200" << 72 << false << "Window Title: DejaVu Sans, 200 pt drawn at 72 pt plain"
-                           << false;
-    QTest::newRow("size 0") << int(FontGroup::SubText) << "DejaVu Sans"
-                            << "1"
-                            << "0" << 12 << false
-                            << "Sub Text: DejaVu Sans, drawn at 12 pt plain; size \"0\" is not a whole number"
-                            << true;
-    QTest::newRow("style 3") << int(FontGroup::ControlText) << "DejaVu Sans"
-                             << "3"
-                             << "9" << 12 << false
-                             << "Control Text: DejaVu Sans, drawn at 12 pt plain; style \"3\" is not 0 or 1"
-                             << true;
+        << "30" << 12 << true
+        << "Menu Text: not read by the client (the theme file says so); menus show "
+           "Dialog bold 12"
+        << false;
+    QTest::newRow("sub text, not read, nonsense")
+        << int(FontGroup::SubText) << "x"
+        << "y"
+        << "z" << 10 << false
+        << "Sub Text: not read by the client (the theme file says so); "
+           "menu accelerators show Dialog plain 10"
+        << false;
 }
 
 void TestThemePreview::fontsAsDrawnAndCaptioned()
@@ -474,7 +499,7 @@ void TestThemePreview::fontsAsDrawnAndCaptioned()
     QFETCH(QString, name);
     QFETCH(QString, style);
     QFETCH(QString, size);
-    QFETCH(int, pointSize);
+    QFETCH(int, pixelSize);
     QFETCH(bool, bold);
     QFETCH(QString, caption);
     QFETCH(bool, flagged);
@@ -489,16 +514,16 @@ void TestThemePreview::fontsAsDrawnAndCaptioned()
     sample.setValues(values);
     const auto fontGroup = static_cast<FontGroup>(group);
     const QFont drawn = sample.drawnFont(fontGroup);
-    QCOMPARE(drawn.pointSize(), pointSize);
+    QCOMPARE(drawn.pixelSize(), pixelSize);
     QCOMPARE(drawn.bold(), bold);
-    QVERIFY2(sample.fontCaption(fontGroup).startsWith(caption), qPrintable(sample.fontCaption(fontGroup)));
-    // The caption names the font that is used in fact.
-    if (caption.endsWith(QStringLiteral("\u2192 "))) {
-        const QString used =
-            QFontInfo(drawn).family().remove(QRegularExpression(QStringLiteral(" \\[.*\\]$")));
-        QVERIFY2(sample.fontCaption(fontGroup).contains(caption + used),
-                 qPrintable(sample.fontCaption(fontGroup)));
-    }
+    // Dialog is fontconfig's sans-serif here, as Java asks for it.
+    QFont sans;
+    sans.setFamilies({QStringLiteral("sans-serif")});
+    const QString dialog = QFontInfo(sans).family();
+    const QString expected = caption.contains(u"%1") ? caption.arg(dialog) : caption;
+    QVERIFY2(sample.fontCaption(fontGroup).startsWith(expected), qPrintable(sample.fontCaption(fontGroup)));
+    if (caption.contains(u"%1"))
+        QCOMPARE(QFontInfo(drawn).family(), dialog);
 
     const QImage image = paintedSample(sample);
     const QRect row = sample.fontRow(fontGroup);
@@ -636,7 +661,7 @@ void TestThemePreview::editsReachPreview()
     else if (how == u"list")
         QVERIFY(sample->drawnFont(FontGroup::ControlText).bold());
     else
-        QCOMPARE(sample->drawnFont(FontGroup::UserText).pointSize(), 24);
+        QCOMPARE(sample->drawnFont(FontGroup::UserText).pixelSize(), 24);
 }
 
 void TestThemePreview::hintWhileNoColourIsValid_data()

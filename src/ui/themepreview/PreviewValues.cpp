@@ -31,7 +31,7 @@ std::optional<QColor> colourFromText(const QString &text)
 FontShape fontShape(const QString &style, const QString &size)
 {
     FontShape shape;
-    shape.styleValid = style == u"0" || style == u"1";
+    shape.styleValid = style.size() == 1 && style[0] >= u'0' && style[0] <= u'3';
     if (isDigits(size)) {
         // Any number of digits: leading zeros do not count, and a value too
         // large for an int is still a whole number from 1 up.
@@ -39,13 +39,15 @@ FontShape fontShape(const QString &style, const QString &size)
         while (rest.startsWith(u'0'))
             rest = rest.sliced(1);
         shape.sizeValid = !rest.isEmpty();
-        shape.pointSize = rest.size() > 9 ? std::numeric_limits<int>::max() : rest.toInt();
+        shape.pixelSize = rest.size() > 9 ? std::numeric_limits<int>::max() : rest.toInt();
     }
     if (shape.valid()) {
-        shape.bold = style == u"1";
-        shape.drawnPointSize = std::min(shape.pointSize, FontShape::largestDrawnPointSize);
+        const int bits = style[0].unicode() - u'0';
+        shape.bold = bits & 1;
+        shape.italic = bits & 2;
+        shape.drawnPixelSize = std::min(shape.pixelSize, FontShape::largestDrawnPixelSize);
     } else {
-        shape.pointSize = FontShape::fallbackPointSize;
+        shape.pixelSize = FontShape::fallbackPixelSize;
     }
     return shape;
 }

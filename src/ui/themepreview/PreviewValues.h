@@ -62,21 +62,22 @@ static_assert(fontGroupCount == theme::ThemeCatalogue::fontGroupCount, "the prev
 // the text the client gets after "=#". Anything else is no colour.
 std::optional<QColor> colourFromText(const QString &text);
 
-// A font's style and size as the client reads them: style 0 plain or 1 bold,
-// size a whole number of points from 1 up. When either is anything else the
-// font is drawn at 12 points plain and flagged.
+// A font's style and size as Java reads them: style 0 plain, 1 bold, 2
+// italic, 3 bold italic; size a whole number of pixels from 1 up. When either
+// is anything else the font is drawn at 12 pixels plain and flagged.
 struct FontShape
 {
-    static constexpr int fallbackPointSize = 12;
+    static constexpr int fallbackPixelSize = 12;
     // Larger sizes are valid but drawn at this size, so that one value
     // cannot push the rest of the sample out of the window.
-    static constexpr int largestDrawnPointSize = 72;
+    static constexpr int largestDrawnPixelSize = 72;
 
     bool styleValid = false;
     bool sizeValid = false;
     bool bold = false;
-    int pointSize = fallbackPointSize; // the size given, when valid
-    int drawnPointSize = fallbackPointSize;
+    bool italic = false;
+    int pixelSize = fallbackPixelSize; // the size given, when valid
+    int drawnPixelSize = fallbackPixelSize;
 
     bool valid() const { return styleValid && sizeValid; }
 };

@@ -1,13 +1,15 @@
 #include "ui/themepreview/ThemeSample.h"
 
-#include <QFontInfo>
+#include "ui/themepreview/JavaFont.h"
+#include "ui/themepreview/MetalRules.h"
+#include "ui/themepreview/SampleLayout.h"
+
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QStaticText>
 #include <QToolTip>
 
@@ -19,45 +21,12 @@ namespace {
 
 namespace Role = ColourRole;
 namespace Catalogue = theme::ThemeCatalogue;
-
-constexpr QSize preferredSize(960, 720);
-constexpr QSize smallestSize(880, 680);
-
-constexpr int margin = 8;
-constexpr int gap = 8;
-constexpr int barHeight = 22;
-constexpr int toolRowHeight = 30;
-constexpr int popupWidth = 160;
-constexpr int popupPadding = 3;
-constexpr int popupItemHeight = 20;
-constexpr int separatorHeight = 7;
-constexpr int buttonWidth = 76;
-constexpr int buttonHeight = 24;
-constexpr int checkWidth = 84;
-constexpr int checkBoxSize = 13;
-constexpr int fieldHeight = 22;
-constexpr int fieldWidth = 200;
-constexpr int panelWidth = 210;
-constexpr int filterTitleHeight = 24;
-// Solid rows at the top and the bottom of the filter title, which shades
-// from its top colour to its colour in between.
-constexpr int filterBand = 4;
-constexpr int headerHeight = 22;
-constexpr int cellPadding = 6;
-constexpr int legendRowHeight = 24;
-constexpr int inactiveWidth = 160;
-constexpr int swatchColumns = 6;
-constexpr int swatchHeight = 22;
-constexpr int lineHeight = 16;
-// Column widths of the results table; the title takes the rest.
-constexpr int sizeColumn = 70;
-constexpr int speedColumn = 70;
-constexpr int hostColumn = 110;
+using E = sample::Element;
 
 constexpr QRgb hatchInkRgb = 0xFFD01010;
 constexpr QRgb hatchPaperRgb = 0xFFFFFFFF;
 constexpr QRgb textRgb = 0xFF000000;
-constexpr QRgb fieldRgb = 0xFFFFFFFF;
+constexpr QRgb whiteRgb = 0xFFFFFFFF;
 
 enum class State { Normal, Focused, Pressed, Disabled };
 constexpr State states[] = {State::Normal, State::Focused, State::Pressed, State::Disabled};
@@ -94,28 +63,61 @@ constexpr ResultRow resultRows[] = {
     {"Quiet Orchard.wav", "41.0 MB", "T1", "172.16.4.20", true},
     {"Copper Kettle.mp3", "3.9 MB", "Cable", "198.51.100.3", false},
 };
-constexpr int selectedResult = 2;
 
 const char *const menuTitles[] = {"File", "Edit", "View", "Help"};
+const char *const menuItems[] = {"Connect", "Disconnect", "Preferences...", "Exit"};
+const char *const accelerators[] = {"Ctrl+N", "", "Ctrl+P", "Ctrl+Q"};
+constexpr std::size_t disabledItem = 1;
+constexpr std::size_t selectedItem = 2;
 const char *const tabTitles[] = {"Search", "Library", "Transfers"};
 const char *const filterNames[] = {"Audio", "Video", "Images", "Documents"};
 
-// What each font group shows in the legend: where the client uses it.
+// What each font group's legend row shows: where the client uses it.
 QString fontUse(FontGroup group)
 {
     switch (group) {
     case FontGroup::ControlText:
         return QStringLiteral("Tabs and window labels");
     case FontGroup::SystemText:
-        return QStringLiteral("Results list titles");
+        return QStringLiteral("Not read by the client");
     case FontGroup::UserText:
-        return QStringLiteral("Results list details");
+        return QStringLiteral("Results list and text fields");
     case FontGroup::MenuText:
+        return QStringLiteral("Menus");
     case FontGroup::WindowTitle:
+        return QStringLiteral("Window titles");
     case FontGroup::SubText:
         break;
     }
-    return QStringLiteral("Unused by the client");
+    return QStringLiteral("Menu accelerators");
+}
+
+// Where Metal shows a role the client leaves at its default.
+QString roleShownIn(FontGroup group)
+{
+    switch (group) {
+    case FontGroup::SystemText:
+        return QStringLiteral("tooltips show");
+    case FontGroup::MenuText:
+        return QStringLiteral("menus show");
+    case FontGroup::WindowTitle:
+        return QStringLiteral("window titles show");
+    case FontGroup::SubText:
+        return QStringLiteral("menu accelerators show");
+    case FontGroup::ControlText:
+    case FontGroup::UserText:
+        break;
+    }
+    return QStringLiteral("shows");
+}
+
+QString styleWords(bool bold, bool italic)
+{
+    if (bold && italic)
+        return QStringLiteral("bold italic");
+    if (bold)
+        return QStringLiteral("bold");
+    return italic ? QStringLiteral("italic") : QStringLiteral("plain");
 }
 
 QString colourCaption(int role)
@@ -157,14 +159,20 @@ public:
         m_painter.drawTiledPixmap(area, m_hatchTile, QPoint(area.left() % 8, area.top() % 8));
     }
 
-    const std::optional<QColor> &colour(int role) const
+    std::optional<QColor> colour(int role) const
     {
+        if (role == FixedColour::white)
+            return QColor(whiteRgb);
+        if (role == FixedColour::black)
+            return QColor(textRgb);
         return m_values.colours[static_cast<std::size_t>(role)];
     }
 
+    QPainter &painter() { return m_painter; }
+
     QBrush brush(int role) const
     {
-        const std::optional<QColor> &value = colour(role);
+        const std::optional<QColor> value = colour(role);
         return value ? QBrush(*value) : m_hatch;
     }
 
@@ -172,7 +180,7 @@ public:
     // within `captionArea`, when they fit there.
     void fill(const QRect &area, int role, const QRect &captionArea = {})
     {
-        if (const std::optional<QColor> &value = colour(role)) {
+        if (const std::optional<QColor> value = colour(role)) {
             m_painter.fillRect(area, *value);
             return;
         }
@@ -182,6 +190,13 @@ public:
     }
 
     void line(const QRect &thin, int role) { fill(thin, role); }
+    void fill(const QRect &area, E element, const QRect &captionArea = {})
+    {
+        fill(area, MetalRules::colour(element), captionArea);
+    }
+    void line(const QRect &thin, E element) { fill(thin, MetalRules::colour(element)); }
+    void frame(const QRect &area, E element) { frame(area, MetalRules::colour(element)); }
+    void pixel(int x, int y, int role) { fill(QRect(x, y, 1, 1), role); }
 
     // A one-pixel outline just inside `area`.
     void frame(const QRect &area, int role)
@@ -197,7 +212,7 @@ public:
     // framed by the hatch.
     void text(const QRect &area, int flags, const QString &words, const QFont &font, int role)
     {
-        if (const std::optional<QColor> &value = colour(role))
+        if (const std::optional<QColor> value = colour(role))
             text(area, flags, words, font, QPen(*value));
         else
             text(area, flags, words, font, QPen(QColor(hatchInkRgb)), true);
@@ -271,85 +286,392 @@ private:
     TextCache &m_texts;
 };
 
-QRect centredText(const QRect &area, const QFontMetrics &metrics, const QString &words)
+QRect leftEdge(const QRect &area)
 {
-    QRect box(0, 0, metrics.horizontalAdvance(words) + 2, metrics.height());
-    box.moveCenter(area.center());
-    return box;
+    return QRect(area.left() + 3, area.top() + 3, 5, area.height() - 6);
+}
+
+// Metal's flush 3-D edge: a dark outline one pixel up and left of a white
+// one, as buttons, fields, lists and check boxes have it.
+void flushEdge(Canvas &canvas, const QRect &area, int dark)
+{
+    canvas.frame(area.adjusted(1, 1, 0, 0), FixedColour::white);
+    canvas.frame(area.adjusted(0, 0, -1, -1), dark);
+}
+
+// Metal's bumps: a dot of light and one of shade in every other pixel of
+// each 4 by 4 tile, on the area's own colour.
+void bumps(Canvas &canvas, const QRect &area, int shade, int background)
+{
+    canvas.fill(area, background);
+    for (int y = area.top(); y + 1 <= area.bottom(); y += 2)
+        for (int x = area.left() + ((y - area.top()) % 4 == 0 ? 0 : 2); x + 1 <= area.right(); x += 4) {
+            canvas.pixel(x, y, FixedColour::white);
+            canvas.pixel(x + 1, y + 1, shade);
+        }
+}
+
+// The sample's sections, each painted by its own function from the layout,
+// the fonts and the colour rules.
+class SamplePainter
+{
+public:
+    SamplePainter(Canvas &canvas, const SampleLayout &layout, const SampleFonts &fonts)
+        : c(canvas)
+        , l(layout)
+        , f(fonts)
+    {}
+
+    void paint()
+    {
+        desktopAndFrame(l.desktop, l.active, true, QStringLiteral("Orvane"));
+        menuBar();
+        tools();
+        tabs();
+        searchPanel();
+        resultsTable();
+        statusLine();
+        openMenu();
+        desktopAndFrame(l.inactiveDesktop, l.inactive, false, QStringLiteral("Inactive"));
+        c.text(l.inactiveText, left, QStringLiteral("Disabled label"), f.control,
+               MetalRules::colour(E::DisabledText));
+    }
+
+private:
+    static constexpr int left = Qt::AlignLeft | Qt::AlignVCenter;
+    static constexpr int black = FixedColour::black;
+
+    void desktopAndFrame(const QRect &desktop, const FrameLayout &frame, bool active, const QString &title)
+    {
+        c.fill(desktop, E::Desktop, active ? desktop : QRect());
+        const int border = MetalRules::colour(active ? E::ActiveFrameBorder : E::InactiveFrameBorder);
+        const int inner = active ? MetalRules::colour(E::ActiveFrameBorderInner) : Role::secondary2;
+        const int bar = MetalRules::colour(active ? E::ActiveTitleBar : E::InactiveTitleBar);
+        const int shade = MetalRules::colour(active ? E::ActiveTitleBumps : E::InactiveTitleBumps);
+        c.fill(frame.outer, border);
+        c.frame(frame.outer.adjusted(3, 3, -3, -3), inner);
+        c.fill(frame.body, E::PanelBackground);
+        c.fill(frame.title, bar, frame.bumps);
+        c.line(QRect(frame.title.left(), frame.title.bottom(), frame.title.width(), 1), border);
+        c.text(frame.titleText, left, title, f.title, black);
+        if (frame.bumps.width() > 0)
+            bumps(c, frame.bumps, shade, bar);
+        for (const QRect &button : frame.buttons) {
+            c.fill(button, active ? MetalRules::colour(E::FrameButton) : bar);
+            flushEdge(c, button, border);
+            c.line(QRect(button.left() + 5, button.top() + 7, 6, 2), black);
+        }
+    }
+
+    void menuBar()
+    {
+        c.fill(l.menuBar, E::MenuBar,
+               l.menuBar.adjusted(l.menuTitles.back().right() + 8 - l.menuBar.left(), 0, 0, 0));
+        c.line(QRect(l.menuBar.left(), l.menuBar.bottom(), l.menuBar.width(), 1), Role::secondary2);
+        c.fill(l.menuTitles[0], E::SelectedMenuTitle);
+        for (std::size_t i = 0; i < l.menuTitles.size(); ++i)
+            c.text(l.menuTitles[i], Qt::AlignCenter, QString::fromLatin1(menuTitles[i]), f.menu, black);
+    }
+
+    // The open menu hangs over the tools.
+    void openMenu()
+    {
+        c.fill(l.popup, E::OpenMenu);
+        c.frame(l.popup, E::OpenMenuBorder);
+        c.line(QRect(l.popup.left() + 1, l.popup.top() + 1, l.popup.width() - 2, 1), E::OpenMenuBorderInner);
+        c.line(QRect(l.popup.left() + 1, l.popup.top() + 1, 1, l.popup.height() - 2), E::OpenMenuBorderInner);
+        for (std::size_t i = 0; i < l.popupItems.size(); ++i) {
+            const QRect item = l.popupItems[i];
+            const bool selected = i == selectedItem;
+            if (selected)
+                c.fill(item, E::SelectedMenuItem);
+            const int ink = i == disabledItem ? MetalRules::colour(E::DisabledMenuText) : black;
+            c.text(item.adjusted(20, 0, -64, 0), left, QString::fromLatin1(menuItems[i]), f.menu, ink);
+            const int acceleratorInk = selected ? black : MetalRules::colour(E::MenuAccelerator);
+            if (*accelerators[i])
+                c.text(l.accelerators[i], left, QString::fromLatin1(accelerators[i]), f.sub, acceleratorInk);
+        }
+        c.line(l.separator, E::MenuSeparator);
+        c.line(l.separator.translated(0, 1), E::MenuSeparatorLight);
+    }
+
+    void button(const QRect &area, State state, const QString &caption)
+    {
+        c.fill(area, state == State::Pressed ? E::PressedButtonFace : E::ButtonFace);
+        if (state == State::Disabled)
+            c.frame(area.adjusted(0, 0, -1, -1), Role::secondary2);
+        else
+            flushEdge(c, area, MetalRules::colour(E::ButtonBorder));
+        const QFontMetrics metrics(f.control);
+        QRect words(0, 0, metrics.horizontalAdvance(caption) + 2, metrics.height());
+        words.moveCenter(area.center());
+        if (state == State::Focused)
+            c.frame(words.adjusted(-2, -1, 2, 1), E::FocusRing);
+        const int ink = state == State::Disabled ? MetalRules::colour(E::DisabledText) : black;
+        c.text(area, Qt::AlignCenter, caption, f.control, ink);
+    }
+
+    void checkBox(const QRect &area, State state, const QString &caption, bool checked)
+    {
+        const QRect box(area.left(), area.top() + (area.height() - 13) / 2, 13, 13);
+        const bool disabled = state == State::Disabled;
+        c.fill(box, state == State::Pressed ? Role::secondary2 : MetalRules::colour(E::CheckBoxBox));
+        if (disabled)
+            c.frame(box.adjusted(0, 0, -1, -1), Role::secondary2);
+        else
+            flushEdge(c, box, MetalRules::colour(E::CheckBoxBorder));
+        if (checked) {
+            QPainter &painter = c.painter();
+            painter.save();
+            painter.setPen(QPen(disabled ? c.brush(Role::secondary2) : QBrush(QColor(textRgb)), 2));
+            painter.drawPolyline(QPolygon(
+                {box.topLeft() + QPoint(3, 6), box.topLeft() + QPoint(5, 9), box.topLeft() + QPoint(10, 3)}));
+            painter.restore();
+        }
+        const QFontMetrics metrics(f.control);
+        const QRect words(box.right() + 6, area.top() + (area.height() - metrics.height()) / 2,
+                          metrics.horizontalAdvance(caption) + 2, metrics.height());
+        if (state == State::Focused)
+            c.frame(words.adjusted(-2, -1, 2, 1), E::FocusRing);
+        c.text(words, left, caption, f.control, disabled ? MetalRules::colour(E::DisabledText) : black);
+    }
+
+    void tools()
+    {
+        c.fill(l.tools, E::PanelBackground);
+        for (std::size_t i = 0; i < l.buttons.size(); ++i)
+            button(l.buttons[i], states[i], stateName(states[i]));
+        for (std::size_t i = 0; i < l.checks.size(); ++i)
+            checkBox(l.checks[i], states[i], stateName(states[i]), states[i] != State::Pressed);
+        c.text(l.windowLabel, left, QStringLiteral("Window label"), f.control, black);
+
+        c.fill(l.textField, E::TextField);
+        flushEdge(c, l.textField, MetalRules::colour(E::TextFieldBorder));
+        c.fill(l.selection, E::TextSelection);
+        QPainter &painter = c.painter();
+        painter.save();
+        painter.setClipRect(l.textField.adjusted(2, 2, -2, -2));
+        painter.setFont(f.user);
+        painter.setPen(QColor(textRgb));
+        painter.drawText(QPoint(l.textField.left() + 4, l.fieldBaseline), QStringLiteral("blue sky"));
+        painter.restore();
+
+        // A list that cannot be typed into: a button with an arrow.
+        c.fill(l.combo, E::ComboBoxFace);
+        flushEdge(c, l.combo, MetalRules::colour(E::ComboBoxBorder));
+        c.text(l.combo.adjusted(6, 0, -20, 0), left, QStringLiteral("Cable"), f.control, black);
+        const QPoint arrow(l.combo.right() - 14, l.combo.center().y() - 2);
+        for (int row = 0; row < 4; ++row)
+            c.line(QRect(arrow.x() + row, arrow.y() + row, 8 - 2 * row, 1), black);
+
+        // The titled group with a slider and a progress bar.
+        c.frame(l.titledBox, E::TitledBorderLine);
+        c.fill(l.titledCaption, E::PanelBackground);
+        c.text(l.titledCaption.adjusted(3, 0, 0, 0), left, QStringLiteral("Transfer"), f.control, black);
+        const QRect track(l.slider.left(), l.slider.top() + 5, l.slider.width(), 7);
+        flushEdge(c, track, MetalRules::colour(E::SliderTrack));
+        c.fill(l.sliderThumb, E::SliderThumb);
+        c.frame(l.sliderThumb, black);
+        c.fill(l.progress, E::ProgressBarTrack);
+        flushEdge(c, l.progress, Role::secondary1);
+        c.fill(QRect(l.progress.left() + 2, l.progress.top() + 2, l.progress.width() * 3 / 5,
+                     l.progress.height() - 4),
+               E::ProgressBarFill);
+    }
+
+    void tabs()
+    {
+        c.fill(l.tabRow, E::TabAreaBackground);
+        c.line(QRect(l.tabRow.left(), l.tabRow.bottom(), l.tabRow.width(), 1), E::TabBorder);
+        for (std::size_t i = 0; i < l.tabs.size(); ++i) {
+            const bool selected = i == SampleLayout::focusedTab;
+            const QRect tab = selected ? l.tabs[i].adjusted(0, 0, 0, 1) : l.tabs[i];
+            c.fill(tab, selected ? E::SelectedTab : E::Tab);
+            c.line(QRect(tab.left(), tab.top(), tab.width(), 1), E::TabBorder);
+            c.line(QRect(tab.left(), tab.top(), 1, tab.height() - 1), E::TabBorder);
+            c.line(QRect(tab.right(), tab.top(), 1, tab.height() - 1), E::TabBorder);
+            c.line(QRect(tab.left() + 1, tab.top() + 1, tab.width() - 2, 1), E::TabHighlight);
+            c.line(QRect(tab.left() + 1, tab.top() + 1, 1, tab.height() - 2), E::TabHighlight);
+            c.text(l.tabs[i].adjusted(12, 1, -4, 0), left, QString::fromLatin1(tabTitles[i]), f.control,
+                   black);
+        }
+        c.frame(l.tabFocus, E::TabFocus);
+    }
+
+    void searchPanel()
+    {
+        c.fill(l.content, E::PanelBackground);
+        c.fill(l.panel1, E::SearchPanel1);
+        c.text(l.searchLabel, left, QStringLiteral("Search for:"), f.control, black);
+        c.fill(l.searchField, E::TextField);
+        flushEdge(c, l.searchField, MetalRules::colour(E::TextFieldBorder));
+        c.text(l.searchField.adjusted(4, 0, -2, 0), left, QStringLiteral("blue sky"), f.user, black);
+        button(l.searchButton, State::Normal, QStringLiteral("Search"));
+
+        // The filter title shades from its top colour down to its colour.
+        const QRect title = l.filterTitle;
+        const QRect topBand(title.left(), title.top(), title.width(), SampleLayout::filterBand);
+        const QRect bottomBand(title.left(), title.bottom() - SampleLayout::filterBand + 1, title.width(),
+                               SampleLayout::filterBand);
+        const std::optional<QColor> top = c.colour(Role::filterTitleTop);
+        const std::optional<QColor> bottom = c.colour(Role::filterTitle);
+        if (top && bottom) {
+            c.fill(topBand, Role::filterTitleTop);
+            c.fill(bottomBand, Role::filterTitle);
+            const QRect shaded = title.adjusted(0, SampleLayout::filterBand, 0, -SampleLayout::filterBand);
+            QLinearGradient shade(shaded.topLeft(), shaded.bottomLeft());
+            shade.setColorAt(0, *top);
+            shade.setColorAt(1, *bottom);
+            c.painter().fillRect(shaded, shade);
+        } else {
+            const QRect upper(title.left(), title.top(), title.width(), title.height() / 2);
+            c.fill(upper, Role::filterTitleTop);
+            c.fill(QRect(title.left(), upper.bottom() + 1, title.width(), title.height() - upper.height()),
+                   Role::filterTitle);
+        }
+        const bool darkTitle = bottom && qGray(bottom->rgb()) < 128;
+        c.text(title.adjusted(6, 0, -6, 0), left, QStringLiteral("Filter Results"), f.control,
+               QPen(darkTitle ? QColor(Qt::white) : QColor(textRgb)));
+
+        c.fill(l.panel2, E::SearchPanel2);
+        QPainter &painter = c.painter();
+        painter.save();
+        painter.setClipRect(l.panel2);
+        for (std::size_t i = 0; i < l.filters.size(); ++i)
+            checkBox(l.filters[i], State::Normal, QString::fromLatin1(filterNames[i]), i != 1);
+        painter.restore();
+    }
+
+    void resultsTable()
+    {
+        flushEdge(c, l.table, Role::secondary1);
+        c.fill(l.header, E::TableHeader);
+        const char *const headings[] = {"File Title", "Size", "Speed", "Host"};
+        for (int column = 0; column < 4; ++column) {
+            const QRect cell(l.columns[column], l.header.top(), l.columns[column + 1] - l.columns[column],
+                             l.header.height());
+            c.line(QRect(cell.left(), cell.top(), cell.width() - 1, 1), FixedColour::white);
+            c.line(QRect(cell.left(), cell.top(), 1, cell.height() - 1), FixedColour::white);
+            c.line(QRect(cell.right(), cell.top(), 1, cell.height()), E::TableHeaderBorder);
+            c.line(QRect(cell.left(), cell.bottom(), cell.width(), 1), E::TableHeaderBorder);
+            c.text(cell.adjusted(SampleLayout::cellPadding, 0, -SampleLayout::cellPadding, 0), left,
+                   QString::fromLatin1(headings[column]), f.user, black);
+        }
+        const QRect rows(l.columns[0], l.rowsTop - 1, l.columns[4] - l.columns[0],
+                         l.table.bottom() - l.rowsTop);
+        QPainter &painter = c.painter();
+        painter.save();
+        painter.setClipRect(rows);
+        c.fill(rows, E::TableRow);
+        for (int index = 0; l.row(index).top() < rows.bottom(); ++index) {
+            const QRect row = l.row(index);
+            const ResultRow &result = resultRows[static_cast<std::size_t>(index) % std::size(resultRows)];
+            const E background = index == SampleLayout::selectedResult ? E::TableSelection
+                                 : index % 2 == 0                      ? E::TableRow
+                                                                       : E::TableAlternateRow;
+            c.fill(row, background);
+            c.line(QRect(row.left(), row.bottom() + 1, row.width(), 1), E::TableGrid);
+            for (int column = 1; column < 4; ++column)
+                c.line(QRect(l.columns[column] - 1, row.top(), 1, l.rowHeight), E::TableGrid);
+            c.text(l.cell(index, 0), left, QString::fromLatin1(result.title), f.user, black);
+            c.text(l.cell(index, 1), left, QString::fromLatin1(result.size), f.user, black);
+            c.text(l.cell(index, 2), left, QString::fromLatin1(result.speed), f.user,
+                   MetalRules::colour(E::ResultSpeed));
+            c.text(l.cell(index, 3), left, QString::fromLatin1(result.host), f.user,
+                   result.privateHost ? MetalRules::colour(E::PrivateIp) : black);
+        }
+        painter.restore();
+
+        // The scroll bar: a flat track, the thumb with its bumps.
+        c.fill(l.scrollBar, E::ScrollBarTrack);
+        c.line(QRect(l.scrollBar.left(), l.scrollBar.top(), 1, l.scrollBar.height()), Role::secondary1);
+        const QRect thumb = l.thumb;
+        c.fill(thumb, E::ScrollBarThumb);
+        c.frame(thumb, E::ScrollBarThumbDark);
+        c.line(QRect(thumb.left() + 1, thumb.top() + 1, thumb.width() - 2, 1), E::ScrollBarThumbLight);
+        c.line(QRect(thumb.left() + 1, thumb.top() + 1, 1, thumb.height() - 2), E::ScrollBarThumbLight);
+        if (thumb.height() > 16)
+            bumps(c, thumb.adjusted(4, 6, -4, -6), MetalRules::colour(E::ScrollBarThumbDark),
+                  MetalRules::colour(E::ScrollBarThumb));
+    }
+
+    void statusLine()
+    {
+        const QString status = QStringLiteral("Connected to 4 hosts");
+        const int statusWidth = QFontMetrics(f.control).horizontalAdvance(status);
+        c.fill(l.statusLine, E::StatusLine,
+               QRect(QPoint(l.statusText.left() + statusWidth + 12, l.statusLine.top() + 1),
+                     QPoint(l.notSharing.left() - 12, l.statusLine.bottom())));
+        c.line(QRect(l.statusLine.left(), l.statusLine.top(), l.statusLine.width(), 1), Role::secondary2);
+        c.text(l.statusText, left, status, f.control, black);
+        c.text(l.notSharing, left, QStringLiteral("Not sharing"), f.control,
+               MetalRules::colour(E::NotSharingLabel));
+    }
+
+    Canvas &c;
+    const SampleLayout &l;
+    const SampleFonts &f;
+};
+
+// The font legend, the window colour strip and the notice: the sample's own
+// words about the theme, in the program's colours.
+void paintLegend(Canvas &canvas, const ThemeSample &sample, const SampleLayout &l, const QFont &smallFont)
+{
+    QPainter &painter = canvas.painter();
+    const QPen ink{QColor(textRgb)};
+    const QPen neutralInk{sample.palette().color(QPalette::WindowText)};
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+
+    // The six fonts with what was asked for and what the client uses; a
+    // style or size it cannot read is hatched like a colour that is none.
+    const QFontMetrics captionMetrics(smallFont);
+    const int captionWidth = l.legend.width() - 200;
+    painter.fillRect(l.legend, QColor(whiteRgb));
+    for (int index = 0; index < fontGroupCount; ++index) {
+        const auto group = static_cast<FontGroup>(index);
+        const QRect row = l.fontRows[static_cast<std::size_t>(index)];
+        const QString caption =
+            captionMetrics.elidedText(sample.fontCaption(group), Qt::ElideRight, captionWidth - 12);
+        const QRect captionBox(row.left() + 4, row.top() + 3, captionMetrics.horizontalAdvance(caption) + 4,
+                               row.height() - 6);
+        const QRect specimen(row.left() + captionWidth, row.top() + 1, row.width() - captionWidth - 4,
+                             row.height() - 2);
+        if (readByClient(group) && !sample.values().font(group).shape.valid()) {
+            canvas.hatch(row);
+            painter.fillRect(captionBox, QColor(hatchPaperRgb));
+            painter.fillRect(specimen, QColor(hatchPaperRgb));
+        }
+        canvas.text(captionBox.adjusted(2, 0, 0, 0), left, caption, smallFont, ink);
+        canvas.text(specimen.adjusted(4, 0, 0, 0), left, fontUse(group), sample.drawnFont(group), ink);
+    }
+    painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+    painter.drawRect(l.legend.adjusted(0, 0, -1, -1));
+
+    // WINDOW1 to WINDOW12: the client documents no element for them.
+    canvas.text(l.stripTitle, left,
+                QStringLiteral("Window Color 1 to 12: the client documents no element for these, so they "
+                               "are shown as they are"),
+                smallFont, neutralInk);
+    for (int n = 0; n < ColourRole::windowColourCount; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        canvas.fill(l.swatches[i], Role::window1 + n, l.swatches[i]);
+        canvas.text(l.swatchLabels[i], Qt::AlignLeft | Qt::AlignTop, colourCaption(Role::window1 + n),
+                    smallFont, neutralInk);
+    }
+
+    canvas.text(l.notice, left, captionMetrics.elidedText(sample.notice(), Qt::ElideRight, l.notice.width()),
+                smallFont, neutralInk);
 }
 
 } // namespace
 
-// Every place of the sample, worked out from the widget's size and the
-// heights of the theme's fonts.
-struct ThemeSample::Layout
-{
-    QRect mock;
-    QRect titleBar;
-    QRect menuBar;
-    std::array<QRect, 4> menuTitles;
-    QRect popup;
-    std::array<QRect, 4> popupItems; // Connect, Disconnect, Preferences..., Exit
-    QRect separator;
-    QRect tools;
-    std::array<QRect, 4> buttons;
-    QRect disabledText;
-    std::array<QRect, 4> checks;
-    QRect windowLabel;
-    QRect textField;
-    QRect selection;
-    int fieldBaseline = 0;
-    QRect tabRow;
-    std::array<QRect, 3> tabs;
-    QRect content;
-    QRect panel1;
-    QRect searchLabel;
-    QRect searchField;
-    QRect searchButton;
-    QRect filterTitle;
-    QRect panel2;
-    std::array<QRect, 4> filters;
-    QRect table;
-    QRect header;
-    std::array<int, 5> columns{}; // left edge of each column, then the end
-    int rowsTop = 0;
-    int rowHeight = 0;
-    QRect statusLine;
-    QRect statusText;
-    QRect notSharing;
-    QRect legend;
-    std::array<QRect, fontGroupCount> fontRows;
-    QRect inactive;
-    QRect inactiveTitle;
-    QRect inactiveText;
-    QRect stripTitle;
-    std::array<QRect, ColourRole::windowColourCount> swatches;
-    std::array<QRect, ColourRole::windowColourCount> swatchLabels;
-    QRect notice;
-
-    QRect row(int index) const
-    {
-        return QRect(columns[0], rowsTop + index * rowHeight, columns[4] - columns[0], rowHeight - 1);
-    }
-    QRect cell(int index, int column) const
-    {
-        const QRect whole = row(index);
-        return QRect(columns[column] + cellPadding, whole.top(),
-                     columns[column + 1] - columns[column] - 1 - 2 * cellPadding, whole.height());
-    }
-};
-
 ThemeSample::ThemeSample(QWidget *parent)
     : QWidget(parent)
-    , m_layout(std::make_unique<Layout>())
+    , m_layout(std::make_unique<SampleLayout>())
 {
     setObjectName(QStringLiteral("Sample"));
     // Everything is painted; nothing behind shows through.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_plainFont = font();
-    m_plainFont.setPixelSize(12);
-    m_boldFont = m_plainFont;
-    m_boldFont.setBold(true);
     m_smallFont = font();
     m_smallFont.setPixelSize(11);
     setValues(theme::ThemeValues{});
@@ -369,41 +691,45 @@ void ThemeSample::resolveFonts()
 {
     for (int index = 0; index < fontGroupCount; ++index) {
         const auto group = static_cast<FontGroup>(index);
+        QString caption = fontGroupName(group) + QStringLiteral(": ");
+        if (!readByClient(group)) {
+            const MetalDefaultFont metal = metalDefaultFont(group);
+            FontShape shape;
+            shape.bold = metal.bold;
+            shape.drawnPixelSize = metal.pixelSize;
+            const JavaFontFamily dialog = javaFontFamily(QStringLiteral("dialog"));
+            caption += QStringLiteral("not read by the client (the theme file says so); %1 Dialog %2 %3")
+                           .arg(roleShownIn(group), styleWords(metal.bold, false))
+                           .arg(metal.pixelSize);
+            m_fonts[static_cast<std::size_t>(index)] = {javaFont(dialog.family, shape), caption};
+            continue;
+        }
         const PreviewFont &value = m_values.font(group);
         const FontShape &shape = value.shape;
-        QFont font = m_plainFont;
-        // A name of blanks or none at all matches some font at random; the
-        // sample's own font stands in for it.
-        if (!value.name.trimmed().isEmpty())
-            font.setFamilies({value.name});
-        font.setPointSize(shape.drawnPointSize);
-        font.setBold(shape.bold);
-        // Without the foundry that fontconfig adds where two make one family.
-        const QString used =
-            QFontInfo(font).family().remove(QRegularExpression(QStringLiteral(" \\[[^]]*\\]$")));
-
-        // The font as found, or the one the system put in its place.
-        QString caption = fontGroupName(group) + QStringLiteral(": ");
-        if (value.name.compare(used, Qt::CaseInsensitive) == 0)
-            caption += used;
+        const JavaFontFamily java = javaFontFamily(value.name);
+        const QString asked = value.name.isEmpty() ? QStringLiteral("(no name)") : value.name;
+        if (java.replaced)
+            caption += QStringLiteral("%1 \u2192 Dialog (%2)").arg(asked, java.family);
+        else if (!java.logical.isEmpty())
+            caption += QStringLiteral("%1 (%2)").arg(asked, java.family);
+        else if (value.name.compare(java.family, Qt::CaseInsensitive) == 0)
+            caption += java.family;
         else
-            caption +=
-                QStringLiteral("%1 \u2192 %2")
-                    .arg(value.name.trimmed().isEmpty() ? QStringLiteral("(no name)") : value.name, used);
+            caption += QStringLiteral("%1 \u2192 %2").arg(asked, java.family);
         if (shape.valid()) {
-            const bool huge = shape.pointSize == std::numeric_limits<int>::max();
-            caption += QStringLiteral(", %1 pt").arg(huge ? value.size : QString::number(shape.pointSize));
-            if (shape.drawnPointSize != shape.pointSize)
-                caption += QStringLiteral(" drawn at %1 pt").arg(shape.drawnPointSize);
-            caption += shape.bold ? QStringLiteral(" bold") : QStringLiteral(" plain");
+            const bool huge = shape.pixelSize == std::numeric_limits<int>::max();
+            caption += QStringLiteral(", %1 px").arg(huge ? value.size : QString::number(shape.pixelSize));
+            if (shape.drawnPixelSize != shape.pixelSize)
+                caption += QStringLiteral(" drawn at %1 px").arg(shape.drawnPixelSize);
+            caption += u' ' + styleWords(shape.bold, shape.italic);
         } else {
-            caption += QStringLiteral(", drawn at %1 pt plain").arg(FontShape::fallbackPointSize);
+            caption += QStringLiteral(", drawn at %1 px plain").arg(FontShape::fallbackPixelSize);
             if (!shape.styleValid)
-                caption += QStringLiteral("; style \"%1\" is not 0 or 1").arg(value.style);
+                caption += QStringLiteral("; style \"%1\" is not 0, 1, 2 or 3").arg(value.style);
             if (!shape.sizeValid)
                 caption += QStringLiteral("; size \"%1\" is not a whole number \u2265 1").arg(value.size);
         }
-        m_fonts[static_cast<std::size_t>(index)] = {font, caption};
+        m_fonts[static_cast<std::size_t>(index)] = {javaFont(java.family, shape), caption};
     }
 }
 
@@ -425,12 +751,12 @@ void ThemeSample::resizeEvent(QResizeEvent *event)
 
 QSize ThemeSample::sizeHint() const
 {
-    return preferredSize;
+    return preferredSampleSize;
 }
 
 QSize ThemeSample::minimumSizeHint() const
 {
-    return smallestSize;
+    return smallestSampleSize;
 }
 
 QColor ThemeSample::hatchInk()
@@ -443,207 +769,166 @@ QColor ThemeSample::hatchPaper()
     return QColor(hatchPaperRgb);
 }
 
+SampleFonts ThemeSample::fonts() const
+{
+    return {drawnFont(FontGroup::ControlText), drawnFont(FontGroup::UserText), drawnFont(FontGroup::MenuText),
+            drawnFont(FontGroup::WindowTitle), drawnFont(FontGroup::SubText),  m_smallFont};
+}
+
 void ThemeSample::layOut()
 {
-    Layout &l = *m_layout;
-    const QSize area = size().expandedTo(smallestSize);
-    const int width = area.width();
-    const QFontMetrics plain(m_plainFont);
-    const QFontMetrics control(drawnFont(FontGroup::ControlText));
-    const QFontMetrics system(drawnFont(FontGroup::SystemText));
-    const QFontMetrics user(drawnFont(FontGroup::UserText));
-
-    // From the bottom up: the notice, the window colour strip, the legend.
-    l.notice = QRect(margin, area.height() - margin - lineHeight, width - 2 * margin, lineHeight);
-    const int stripTop = l.notice.top() - 4 - 3 * lineHeight - 2 * swatchHeight;
-    l.stripTitle = QRect(margin, stripTop, width - 2 * margin, lineHeight);
-    const int swatchWidth = (width - 2 * margin - (swatchColumns - 1) * gap) / swatchColumns;
-    for (int n = 0; n < ColourRole::windowColourCount; ++n) {
-        const int x = margin + (n % swatchColumns) * (swatchWidth + gap);
-        const int y = stripTop + lineHeight + (n / swatchColumns) * (swatchHeight + lineHeight);
-        l.swatches[static_cast<std::size_t>(n)] = QRect(x, y, swatchWidth, swatchHeight);
-        l.swatchLabels[static_cast<std::size_t>(n)] = QRect(x, y + swatchHeight, swatchWidth, lineHeight);
-    }
-    const int legendTop = stripTop - gap - fontGroupCount * legendRowHeight;
-    l.legend =
-        QRect(margin, legendTop, width - 2 * margin - gap - inactiveWidth, fontGroupCount * legendRowHeight);
-    for (int row = 0; row < fontGroupCount; ++row)
-        l.fontRows[static_cast<std::size_t>(row)] =
-            QRect(l.legend.left(), legendTop + row * legendRowHeight, l.legend.width(), legendRowHeight);
-    l.inactive = QRect(l.legend.right() + 1 + gap, legendTop, inactiveWidth, l.legend.height());
-    l.inactiveTitle = QRect(l.inactive.left() + 1, l.inactive.top() + 1, inactiveWidth - 2, barHeight);
-    l.inactiveText =
-        QRect(l.inactive.left() + 8, l.inactiveTitle.bottom() + 9, inactiveWidth - 16, lineHeight);
-
-    // The client's window, from the top down.
-    l.mock = QRect(margin, margin, width - 2 * margin, legendTop - gap - margin);
-    const int left = l.mock.left() + 1;
-    const int inner = l.mock.width() - 2;
-    int y = l.mock.top() + 1;
-    l.titleBar = QRect(left, y, inner, barHeight);
-    y += barHeight;
-    l.menuBar = QRect(left, y, inner, barHeight);
-    int x = left + 4;
-    for (std::size_t i = 0; i < l.menuTitles.size(); ++i) {
-        const int titleWidth = plain.horizontalAdvance(QString::fromLatin1(menuTitles[i])) + 16;
-        l.menuTitles[i] = QRect(x, y, titleWidth, barHeight);
-        x += titleWidth;
-    }
-    y += barHeight;
-
-    // The tools: buttons, check boxes, a label and a text field, right of
-    // where the open menu hangs down over them.
-    l.tools = QRect(left, y, inner, 3 * toolRowHeight + gap);
-    l.popup = QRect(l.menuTitles[0].left(), y, popupWidth,
-                    2 * popupPadding + 4 * popupItemHeight + separatorHeight);
-    int itemTop = l.popup.top() + popupPadding;
-    for (std::size_t i = 0; i < l.popupItems.size(); ++i) {
-        if (i == 2) {
-            l.separator = QRect(l.popup.left() + 4, itemTop + separatorHeight / 2, popupWidth - 8, 1);
-            itemTop += separatorHeight;
-        }
-        l.popupItems[i] = QRect(l.popup.left() + 1, itemTop, popupWidth - 2, popupItemHeight);
-        itemTop += popupItemHeight;
-    }
-    const int controlsLeft = left + popupWidth + 16;
-    const int rowA = l.tools.top() + 4;
-    for (std::size_t i = 0; i < l.buttons.size(); ++i)
-        l.buttons[i] = QRect(controlsLeft + static_cast<int>(i) * (buttonWidth + gap),
-                             rowA + (toolRowHeight - buttonHeight) / 2, buttonWidth, buttonHeight);
-    l.disabledText = centredText(l.buttons[3], plain, stateName(State::Disabled));
-    const int rowB = rowA + toolRowHeight;
-    for (std::size_t i = 0; i < l.checks.size(); ++i)
-        l.checks[i] =
-            QRect(controlsLeft + static_cast<int>(i) * (checkWidth + gap), rowB, checkWidth, toolRowHeight);
-    const int rowC = rowB + toolRowHeight;
-    l.windowLabel = QRect(controlsLeft, rowC, control.horizontalAdvance(QStringLiteral("Window label")) + 4,
-                          toolRowHeight);
-    const int selectionHeight = plain.height() + 5;
-    l.textField = QRect(l.windowLabel.right() + 1 + gap, rowC + (toolRowHeight - fieldHeight) / 2, fieldWidth,
-                        std::max(fieldHeight, selectionHeight + 4));
-    const int fieldTextLeft = l.textField.left() + 5;
-    l.selection = QRect(fieldTextLeft + plain.horizontalAdvance(QStringLiteral("blue ")),
-                        l.textField.top() + (l.textField.height() - selectionHeight) / 2,
-                        plain.horizontalAdvance(QStringLiteral("sky")), selectionHeight);
-    // Glyphs reach at most the ascent above the baseline: the selection's
-    // top rows stay clear of the text.
-    l.fieldBaseline = l.selection.top() + 3 + plain.ascent();
-    y = l.tools.bottom() + 1;
-
-    const int tabHeight = std::max(24, control.height() + 8);
-    l.tabRow = QRect(left, y, inner, tabHeight);
-    x = left + 4;
-    for (std::size_t i = 0; i < l.tabs.size(); ++i) {
-        const int tabWidth = control.horizontalAdvance(QString::fromLatin1(tabTitles[i])) + 24;
-        l.tabs[i] = QRect(x, y + 3, tabWidth, tabHeight - 3);
-        x += tabWidth + 2;
-    }
-    y += tabHeight;
-
-    const int statusHeight = std::max({22, control.height() + 6, plain.height() + 6});
-    l.statusLine = QRect(left, l.mock.bottom() - statusHeight, inner, statusHeight);
-    l.statusText = QRect(l.statusLine.left() + 6, l.statusLine.top() + 1, 200, statusHeight - 1);
-    const int notSharingWidth = control.horizontalAdvance(QStringLiteral("Not sharing")) + 2;
-    l.notSharing = QRect(l.statusLine.right() - 6 - notSharingWidth, l.statusLine.top() + 1, notSharingWidth,
-                         statusHeight - 1);
-    l.content = QRect(left, y, inner, l.statusLine.top() - y);
-
-    // The search panel on the left, the results table on the right.
-    const int panelLeft = l.content.left() + 6;
-    const int top = l.content.top() + 6;
-    const int bottom = l.content.bottom() - 6;
-    l.panel1 =
-        QRect(panelLeft, top, panelWidth, 4 + control.height() + 4 + fieldHeight + 6 + buttonHeight + 6);
-    l.searchLabel = QRect(panelLeft + 6, top + 4, panelWidth - 12, control.height());
-    l.searchField = QRect(panelLeft + 6, l.searchLabel.bottom() + 5, panelWidth - 12, fieldHeight);
-    l.searchButton = QRect(panelLeft + 6, l.searchField.bottom() + 7, buttonWidth, buttonHeight);
-    l.filterTitle = QRect(panelLeft, l.panel1.bottom() + 1, panelWidth, filterTitleHeight);
-    l.panel2 = QRect(panelLeft, l.filterTitle.bottom() + 1, panelWidth, bottom - l.filterTitle.bottom());
-    for (std::size_t i = 0; i < l.filters.size(); ++i)
-        l.filters[i] =
-            QRect(panelLeft + 6, l.panel2.top() + 4 + static_cast<int>(i) * 20, panelWidth - 52, 20);
-
-    const int tableLeft = panelLeft + panelWidth + 6;
-    l.table = QRect(tableLeft, top, l.content.right() - 6 - tableLeft + 1, bottom - top + 1);
-    l.header = QRect(l.table.left() + 1, l.table.top() + 1, l.table.width() - 2, headerHeight);
-    const int end = l.table.right();
-    l.columns = {l.table.left() + 1, end - hostColumn - speedColumn - sizeColumn,
-                 end - hostColumn - speedColumn, end - hostColumn, end};
-    l.rowsTop = l.header.bottom() + 2;
-    l.rowHeight = std::max({18, system.height() + 4, user.height() + 4});
+    *m_layout = layOutSample(size(), fonts());
 }
 
 QRect ThemeSample::spot(Element element) const
 {
-    const Layout &l = *m_layout;
+    const SampleLayout &l = *m_layout;
     const auto band = [](const QRect &area, int height) {
         return QRect(area.left(), area.top(), area.width(), height);
     };
-    const auto rightEnd = [](const QRect &bar) {
-        return QRect(bar.right() - 49, bar.top() + 3, 46, bar.height() - 6);
+    const auto sideOf = [](const FrameLayout &frame, int inset) {
+        return QRect(frame.outer.left() + inset, frame.body.top() + 4, 1, 10);
     };
-    const auto leftEdge = [](const QRect &area) {
-        return QRect(area.left() + 2, area.top() + 2, 6, area.height() - 4);
+    const auto shadeDot = [](const FrameLayout &frame) {
+        return QRect(frame.bumps.topLeft() + QPoint(1, 1), QSize(1, 1));
     };
+    const QRect &button = l.buttons[0];
     switch (element) {
+    case Element::Desktop:
+        return QRect(l.desktop.left(), l.desktop.top(), l.desktop.width(), 6);
+    case Element::ActiveFrameBorder:
+        return sideOf(l.active, 0);
+    case Element::ActiveFrameBorderInner:
+        return sideOf(l.active, 3);
     case Element::ActiveTitleBar:
-        return rightEnd(l.titleBar);
+        return QRect(l.active.bumps.right() + 2, l.active.title.top() + 1, 3, l.active.title.height() - 3);
+    case Element::ActiveTitleBumps:
+        return shadeDot(l.active);
+    case Element::FrameButton:
+        return QRect(l.active.buttons[2].left() + 2, l.active.buttons[2].bottom() - 4, 3, 2);
+    case Element::InactiveFrameBorder:
+        return sideOf(l.inactive, 0);
     case Element::InactiveTitleBar:
-        return rightEnd(l.inactiveTitle);
+        return QRect(l.inactive.bumps.right() + 2, l.inactive.title.top() + 1, 3,
+                     l.inactive.title.height() - 3);
+    case Element::InactiveTitleBumps:
+        return shadeDot(l.inactive);
     case Element::MenuBar:
-        return rightEnd(l.menuBar);
+        return QRect(l.menuBar.right() - 49, l.menuBar.top() + 3, 46, l.menuBar.height() - 6);
+    case Element::SelectedMenuTitle:
+        return QRect(l.menuTitles[0].left(), l.menuTitles[0].top() + 1, 3, l.menuTitles[0].height() - 2);
     case Element::OpenMenu:
-        return QRect(l.popup.left() + 1, l.popup.top() + 1, popupWidth - 2, popupPadding - 1);
+        return QRect(l.popup.left() + 3, l.popupItems[0].top(), 4, l.popupItems[0].height());
+    case Element::OpenMenuBorder:
+        return QRect(l.popup.left(), l.popup.top() + 4, 1, 20);
+    case Element::OpenMenuBorderInner:
+        return QRect(l.popup.left() + 1, l.popup.top() + 4, 1, 20);
     case Element::SelectedMenuItem:
-        return leftEdge(l.popupItems[2]);
+        return leftEdge(l.popupItems[selectedItem]);
     case Element::MenuSeparator:
         return l.separator;
+    case Element::MenuSeparatorLight:
+        return l.separator.translated(0, 1);
+    case Element::MenuAccelerator:
+        return l.accelerators[0];
+    case Element::DisabledMenuText:
+        return l.popupItems[disabledItem].adjusted(20, 0, -64, 0);
+    case Element::PanelBackground:
+        return QRect(l.tools.right() - 6, l.tools.top() + 2, 4, l.tools.height() - 4);
+    case Element::ButtonFace:
+        return leftEdge(button);
+    case Element::ButtonBorder:
+        return QRect(button.left() + 1, button.top(), button.width() - 3, 1);
+    case Element::ButtonHighlight:
+        return QRect(button.left() + 2, button.top() + 1, button.width() - 4, 1);
+    case Element::PressedButtonFace:
+        return leftEdge(l.buttons[2]);
+    case Element::FocusRing: {
+        const QFontMetrics metrics(drawnFont(FontGroup::ControlText));
+        QRect words(0, 0, metrics.horizontalAdvance(stateName(State::Focused)) + 2, metrics.height());
+        words.moveCenter(l.buttons[1].center());
+        return band(words.adjusted(-1, -1, 1, 1), 1);
+    }
+    case Element::DisabledText:
+        return l.disabledText;
+    case Element::CheckBoxBox: {
+        // The unchecked filter, clear of any check mark.
+        const QRect &area = l.filters[1];
+        return QRect(area.left() + 2, area.top() + (area.height() - 13) / 2 + 2, 9, 9);
+    }
+    case Element::CheckBoxBorder: {
+        const QRect &area = l.checks[0];
+        return QRect(area.left(), area.top() + (area.height() - 13) / 2 + 2, 1, 9);
+    }
+    case Element::TextField:
+        return QRect(l.textField.right() - 12, l.textField.top() + 3, 8, l.textField.height() - 6);
+    case Element::TextFieldBorder:
+        return QRect(l.textField.left(), l.textField.top() + 2, 1, l.textField.height() - 4);
+    case Element::TextSelection:
+        return band(l.selection, 2);
+    case Element::ComboBoxFace:
+        return QRect(l.combo.left() + 2, l.combo.top() + 2, 3, l.combo.height() - 4);
+    case Element::ComboBoxBorder:
+        return QRect(l.combo.left() + 1, l.combo.top(), l.combo.width() - 3, 1);
+    case Element::SliderThumb:
+        return l.sliderThumb.adjusted(3, 3, -3, -3);
+    case Element::SliderTrack:
+        return QRect(l.slider.left() + 2, l.slider.top() + 5, 10, 1);
+    case Element::ProgressBarFill:
+        return QRect(l.progress.left() + 4, l.progress.top() + 3, 10, l.progress.height() - 6);
+    case Element::ProgressBarTrack:
+        return QRect(l.progress.right() - 10, l.progress.top() + 3, 6, l.progress.height() - 6);
+    case Element::TitledBorderLine:
+        return QRect(l.titledBox.left(), l.titledBox.top() + 8, 1, 10);
+    case Element::TabAreaBackground:
+        return QRect(l.tabRow.right() - 20, l.tabRow.top() + 1, 16, 3);
     case Element::Tab:
         return leftEdge(l.tabs[1]);
     case Element::SelectedTab:
-        return leftEdge(l.tabs[0]);
-    case Element::SelectedTabBorder:
-        return QRect(l.tabs[0].left() + 1, l.tabs[0].top(), l.tabs[0].width() - 2, 1);
-    case Element::ButtonFace:
-        return leftEdge(l.buttons[0]);
-    case Element::ButtonBorder:
-        return QRect(l.buttons[0].left() + 1, l.buttons[0].top(), buttonWidth - 2, 1);
-    case Element::ButtonShadow:
-        return QRect(l.buttons[0].left() + 1, l.buttons[0].bottom() - 1, buttonWidth - 3, 1);
-    case Element::FocusRing:
-        return band(l.buttons[1].adjusted(4, 4, -5, -5), 1);
-    case Element::PressedButtonFace:
-        return leftEdge(l.buttons[2]);
-    case Element::DisabledText:
-        return l.disabledText;
-    case Element::TextSelection:
-        return band(l.selection, 2);
+        return QRect(l.tabs[0].left() + 3, l.tabs[0].top() + 3, 4, l.tabs[0].height() - 5);
+    case Element::TabBorder:
+        return QRect(l.tabs[1].left() + 2, l.tabs[1].top(), l.tabs[1].width() - 4, 1);
+    case Element::TabHighlight:
+        return QRect(l.tabs[1].left() + 2, l.tabs[1].top() + 1, l.tabs[1].width() - 4, 1);
+    case Element::TabFocus:
+        return band(l.tabFocus, 1);
     case Element::TableHeader:
-        return band(l.header, 3);
+        return QRect(l.columns[0] + 2, l.header.top() + 2, 3, l.header.height() - 4);
+    case Element::TableHeaderBorder:
+        return QRect(l.columns[0], l.header.bottom(), 30, 1);
     case Element::TableRow:
         return QRect(l.columns[0], l.row(0).top(), 4, l.rowHeight - 1);
     case Element::TableAlternateRow:
         return QRect(l.columns[0], l.row(1).top(), 4, l.rowHeight - 1);
     case Element::TableSelection:
-        return QRect(l.columns[0], l.row(selectedResult).top(), 4, l.rowHeight - 1);
+        return QRect(l.columns[0], l.row(SampleLayout::selectedResult).top(), 4, l.rowHeight - 1);
     case Element::TableGrid:
         return QRect(l.columns[0], l.row(0).bottom() + 1, 30, 1);
-    case Element::NotSharingLabel:
-        return l.notSharing;
-    case Element::FilterTitleTop:
-        return band(l.filterTitle, filterBand);
-    case Element::FilterTitleBottom:
-        return QRect(l.filterTitle.left(), l.filterTitle.bottom() - filterBand + 1, panelWidth, filterBand);
+    case Element::ScrollBarTrack:
+        return QRect(l.scrollBar.left() + 3, l.thumb.bottom() + 3, 8, 8);
+    case Element::ScrollBarThumb:
+        return QRect(l.thumb.left() + 2, l.thumb.top() + 2, 2, 3);
+    case Element::ScrollBarThumbDark:
+        return QRect(l.thumb.left(), l.thumb.top() + 2, 1, l.thumb.height() - 4);
+    case Element::ScrollBarThumbLight:
+        return QRect(l.thumb.left() + 1, l.thumb.top() + 2, 1, l.thumb.height() - 4);
     case Element::SearchPanel1:
         return band(l.panel1, 3);
     case Element::SearchPanel2:
         return QRect(l.panel2.right() - 35, l.panel2.top() + 2, 32, std::min(40, l.panel2.height() - 4));
+    case Element::FilterTitleTop:
+        return band(l.filterTitle, SampleLayout::filterBand);
+    case Element::FilterTitleBottom:
+        return QRect(l.filterTitle.left(), l.filterTitle.bottom() - SampleLayout::filterBand + 1,
+                     l.filterTitle.width(), SampleLayout::filterBand);
     case Element::PrivateIp:
         return l.cell(0, 3);
     case Element::ResultSpeed:
         return l.cell(0, 2);
     case Element::StatusLine:
         return QRect(l.statusLine.left(), l.statusLine.top() + 1, 4, l.statusLine.height() - 1);
+    case Element::NotSharingLabel:
+        return l.notSharing;
     }
     return {};
 }
@@ -676,248 +961,12 @@ void ThemeSample::paintEvent(QPaintEvent *)
 
 void ThemeSample::paint(QPainter &painter) const
 {
-    const Layout &l = *m_layout;
+    const SampleLayout &l = *m_layout;
     Canvas canvas(painter, m_values, m_smallFont, m_texts);
-    const QFont &controlFont = m_fonts[0].font;
-    const QFont &systemFont = m_fonts[1].font;
-    const QFont &userFont = m_fonts[2].font;
-    const QPen ink{QColor(textRgb)};
-    const QPen neutralInk{palette().color(QPalette::WindowText)};
-    const int left = Qt::AlignLeft | Qt::AlignVCenter;
-
+    const SampleFonts sampleFonts = fonts();
     painter.fillRect(rect(), palette().color(QPalette::Window));
-
-    // The client's window: frame, title bar, menu bar.
-    canvas.frame(l.mock, Role::secondary1);
-    const QFontMetrics boldMetrics(m_boldFont);
-    const QString title = QStringLiteral("Orvane");
-    canvas.fill(l.titleBar, Role::primary3,
-                l.titleBar.adjusted(boldMetrics.horizontalAdvance(title) + 24, 0, -54, 0));
-    canvas.text(l.titleBar.adjusted(8, 0, -60, 0), left, title, m_boldFont, ink);
-    canvas.fill(l.menuBar, Role::secondary3,
-                l.menuBar.adjusted(l.menuTitles.back().right() + 8 - l.menuBar.left(), 0, -54, 0));
-    canvas.fill(l.menuTitles[0], Role::primary2);
-    for (std::size_t i = 0; i < l.menuTitles.size(); ++i)
-        canvas.text(l.menuTitles[i], Qt::AlignCenter, QString::fromLatin1(menuTitles[i]), m_plainFont, ink);
-
-    // The tools row and its controls in their four states.
-    canvas.fill(l.tools, Role::secondary3);
-    const auto drawButton = [&](const QRect &button, State state, const QString &caption) {
-        const bool pressed = state == State::Pressed;
-        canvas.fill(button, pressed ? Role::secondary2 : Role::secondary3);
-        canvas.frame(button, state == State::Disabled ? Role::secondary2 : Role::secondary1);
-        if (state == State::Normal || state == State::Focused) {
-            canvas.line(QRect(button.left() + 1, button.bottom() - 1, button.width() - 3, 1),
-                        Role::secondary2);
-            canvas.line(QRect(button.right() - 1, button.top() + 1, 1, button.height() - 2),
-                        Role::secondary2);
-        }
-        if (state == State::Focused)
-            canvas.frame(button.adjusted(4, 4, -5, -5), Role::primary2);
-        if (state == State::Disabled)
-            canvas.text(l.disabledText, Qt::AlignCenter, caption, m_plainFont, Role::secondary2);
-        else
-            canvas.text(pressed ? button.translated(1, 1) : button, Qt::AlignCenter, caption, m_plainFont,
-                        ink);
-    };
-    for (std::size_t i = 0; i < l.buttons.size(); ++i)
-        drawButton(l.buttons[i], states[i], stateName(states[i]));
-
-    const auto drawCheck = [&](const QRect &area, State state, const QString &caption, bool checked) {
-        const QRect box(area.left(), area.top() + (area.height() - checkBoxSize) / 2, checkBoxSize,
-                        checkBoxSize);
-        const bool disabled = state == State::Disabled;
-        canvas.fill(box, state == State::Pressed ? Role::secondary2 : Role::secondary3);
-        canvas.frame(box, disabled ? Role::secondary2 : Role::secondary1);
-        if (checked) {
-            painter.save();
-            painter.setPen(QPen(disabled ? canvas.brush(Role::secondary2) : QBrush(QColor(textRgb)), 2));
-            painter.drawPolyline(QPolygon(
-                {box.topLeft() + QPoint(3, 6), box.topLeft() + QPoint(5, 9), box.topLeft() + QPoint(10, 3)}));
-            painter.restore();
-        }
-        const QRect label = centredText(area, QFontMetrics(m_plainFont), caption);
-        QRect text(box.right() + 6, label.top(), label.width(), label.height());
-        if (state == State::Focused)
-            canvas.frame(text.adjusted(-2, -1, 2, 1), Role::primary2);
-        if (disabled)
-            canvas.text(text, left, caption, m_plainFont, Role::secondary2);
-        else
-            canvas.text(text, left, caption, m_plainFont, ink);
-    };
-    for (std::size_t i = 0; i < l.checks.size(); ++i)
-        drawCheck(l.checks[i], states[i], stateName(states[i]), states[i] != State::Pressed);
-
-    canvas.text(l.windowLabel, left, QStringLiteral("Window label"), controlFont, ink);
-    painter.fillRect(l.textField, QColor(fieldRgb));
-    canvas.frame(l.textField, Role::secondary1);
-    canvas.fill(l.selection, Role::primary3);
-    painter.save();
-    painter.setClipRect(l.textField.adjusted(1, 1, -1, -1));
-    painter.setFont(m_plainFont);
-    painter.setPen(ink);
-    painter.drawText(QPoint(l.textField.left() + 5, l.fieldBaseline), QStringLiteral("blue sky"));
-    painter.restore();
-
-    // The open menu hangs over the tools.
-    canvas.fill(l.popup, Role::secondary3);
-    canvas.frame(l.popup, Role::secondary1);
-    const char *const items[] = {"Connect", "Disconnect", "Preferences...", "Exit"};
-    for (std::size_t i = 0; i < l.popupItems.size(); ++i) {
-        const QRect item = l.popupItems[i];
-        if (i == 2)
-            canvas.fill(item, Role::primary2);
-        const QRect words = item.adjusted(20, 0, -4, 0);
-        if (i == 1)
-            canvas.text(words, left, QString::fromLatin1(items[i]), m_plainFont, Role::secondary2);
-        else
-            canvas.text(words, left, QString::fromLatin1(items[i]), m_plainFont, ink);
-    }
-    canvas.line(l.separator, Role::primary1);
-
-    // Tabs: the selected one in the light accent, bordered by the dark one.
-    canvas.fill(l.tabRow, Role::secondary3);
-    canvas.line(QRect(l.tabRow.left(), l.tabRow.bottom(), l.tabRow.width(), 1), Role::secondary1);
-    for (std::size_t i = 0; i < l.tabs.size(); ++i) {
-        const bool selected = i == 0;
-        const QRect tab = selected ? l.tabs[i].adjusted(0, 0, 0, 1) : l.tabs[i];
-        canvas.fill(tab, selected ? Role::primary3 : Role::secondary3);
-        const int border = selected ? Role::primary1 : Role::secondary1;
-        canvas.line(QRect(tab.left(), tab.top(), tab.width(), 1), border);
-        canvas.line(QRect(tab.left(), tab.top(), 1, tab.height() - (selected ? 1 : 0)), border);
-        canvas.line(QRect(tab.right(), tab.top(), 1, tab.height() - (selected ? 1 : 0)), border);
-        canvas.text(l.tabs[i].adjusted(12, 1, -4, 0), left, QString::fromLatin1(tabTitles[i]), controlFont,
-                    ink);
-    }
-
-    // The search tab: the panel with its two backgrounds and filter title.
-    canvas.fill(l.content, Role::secondary3);
-    canvas.fill(l.panel1, Role::searchPanel1);
-    canvas.text(l.searchLabel, left, QStringLiteral("Search for:"), controlFont, ink);
-    painter.fillRect(l.searchField, QColor(fieldRgb));
-    canvas.frame(l.searchField, Role::secondary1);
-    canvas.text(l.searchField.adjusted(5, 0, -2, 0), left, QStringLiteral("blue sky"), m_plainFont, ink);
-    drawButton(l.searchButton, State::Normal, QStringLiteral("Search"));
-
-    const QRect titleTop(l.filterTitle.left(), l.filterTitle.top(), panelWidth, filterTitleHeight / 2);
-    const QRect titleBottom(l.filterTitle.left(), titleTop.bottom() + 1, panelWidth,
-                            filterTitleHeight - titleTop.height());
-    const std::optional<QColor> &top = canvas.colour(Role::filterTitleTop);
-    const std::optional<QColor> &bottom = canvas.colour(Role::filterTitle);
-    if (top && bottom) {
-        painter.fillRect(spot(Element::FilterTitleTop), *top);
-        painter.fillRect(spot(Element::FilterTitleBottom), *bottom);
-        const QRect shaded = l.filterTitle.adjusted(0, filterBand, 0, -filterBand);
-        QLinearGradient shade(shaded.topLeft(), shaded.bottomLeft());
-        shade.setColorAt(0, *top);
-        shade.setColorAt(1, *bottom);
-        painter.fillRect(shaded, shade);
-    } else {
-        canvas.fill(titleTop, Role::filterTitleTop);
-        canvas.fill(titleBottom, Role::filterTitle);
-    }
-    const bool darkTitle = bottom && qGray(bottom->rgb()) < 128;
-    canvas.text(l.filterTitle.adjusted(6, 0, -6, 0), left, QStringLiteral("Filter Results"), m_boldFont,
-                QPen(darkTitle ? QColor(Qt::white) : QColor(textRgb)));
-
-    canvas.fill(l.panel2, Role::searchPanel2);
-    for (std::size_t i = 0; i < l.filters.size(); ++i)
-        drawCheck(l.filters[i], State::Normal, QString::fromLatin1(filterNames[i]), i != 1);
-
-    // The results table: header, rows and alternate rows, grid lines.
-    canvas.frame(l.table, Role::secondary1);
-    canvas.fill(l.header, Role::tableHeader);
-    canvas.line(QRect(l.header.left(), l.header.bottom() + 1, l.header.width(), 1), Role::secondary1);
-    const char *const headings[] = {"File Title", "Size", "Speed", "Host"};
-    for (int column = 0; column < 4; ++column) {
-        const QRect cell(l.columns[column] + cellPadding, l.header.top(),
-                         l.columns[column + 1] - l.columns[column] - 2 * cellPadding, headerHeight);
-        canvas.text(cell, left, QString::fromLatin1(headings[column]), m_boldFont, ink);
-        if (column > 0)
-            canvas.line(QRect(l.columns[column] - 1, l.header.top() + 4, 1, headerHeight - 8),
-                        Role::secondary1);
-    }
-    const QRect rows(l.columns[0], l.rowsTop, l.columns[4] - l.columns[0], l.table.bottom() - l.rowsTop);
-    painter.save();
-    painter.setClipRect(rows);
-    for (int index = 0; l.row(index).top() < rows.bottom(); ++index) {
-        const QRect row = l.row(index);
-        const ResultRow &result = resultRows[static_cast<std::size_t>(index) % std::size(resultRows)];
-        const int background = index == selectedResult ? Role::primary2
-                               : index % 2 == 0        ? Role::tableBackground
-                                                       : Role::tableAlternate;
-        canvas.fill(row, background);
-        canvas.line(QRect(row.left(), row.bottom() + 1, row.width(), 1), Role::searchGrid);
-        for (int column = 1; column < 4; ++column)
-            canvas.line(QRect(l.columns[column] - 1, row.top(), 1, l.rowHeight), Role::searchGrid);
-        canvas.text(l.cell(index, 0), left, QString::fromLatin1(result.title), systemFont, ink);
-        canvas.text(l.cell(index, 1), left, QString::fromLatin1(result.size), userFont, ink);
-        canvas.text(l.cell(index, 2), left, QString::fromLatin1(result.speed), userFont, Role::resultSpeed);
-        if (result.privateHost)
-            canvas.text(l.cell(index, 3), left, QString::fromLatin1(result.host), userFont, Role::privateIp);
-        else
-            canvas.text(l.cell(index, 3), left, QString::fromLatin1(result.host), userFont, ink);
-    }
-    painter.restore();
-
-    // The status line with the "not sharing" label.
-    const QString status = QStringLiteral("Connected to 4 hosts");
-    canvas.fill(l.statusLine, Role::secondary3,
-                QRect(QPoint(l.statusText.left() + QFontMetrics(m_plainFont).horizontalAdvance(status) + 12,
-                             l.statusLine.top() + 1),
-                      QPoint(l.notSharing.left() - 12, l.statusLine.bottom())));
-    canvas.line(QRect(l.statusLine.left(), l.statusLine.top(), l.statusLine.width(), 1), Role::secondary2);
-    canvas.text(l.statusText, left, status, m_plainFont, ink);
-    canvas.text(l.notSharing, left, QStringLiteral("Not sharing"), controlFont, Role::notSharingLabel);
-
-    // An inactive window beside the font legend.
-    canvas.fill(l.inactive, Role::secondary3);
-    canvas.frame(l.inactive, Role::secondary1);
-    const QString inactiveTitle = QStringLiteral("Inactive");
-    canvas.fill(l.inactiveTitle, Role::secondary2,
-                l.inactiveTitle.adjusted(boldMetrics.horizontalAdvance(inactiveTitle) + 16, 0, -54, 0));
-    canvas.text(l.inactiveTitle.adjusted(8, 0, -54, 0), left, inactiveTitle, m_boldFont, ink);
-    canvas.text(l.inactiveText, left, QStringLiteral("Disabled text"), m_plainFont, Role::secondary2);
-
-    // The six fonts with what was asked for and what was found; a style or
-    // size the client cannot read is hatched like a colour that is none.
-    const QFontMetrics captionMetrics(m_smallFont);
-    const int captionWidth = l.legend.width() - 200;
-    painter.fillRect(l.legend, QColor(fieldRgb));
-    for (int index = 0; index < fontGroupCount; ++index) {
-        const auto group = static_cast<FontGroup>(index);
-        const QRect row = l.fontRows[static_cast<std::size_t>(index)];
-        const QString caption =
-            captionMetrics.elidedText(fontCaption(group), Qt::ElideRight, captionWidth - 12);
-        const QRect captionBox(row.left() + 4, row.top() + 3, captionMetrics.horizontalAdvance(caption) + 4,
-                               row.height() - 6);
-        const QRect sample(row.left() + captionWidth, row.top() + 1, row.width() - captionWidth - 4,
-                           row.height() - 2);
-        if (!m_values.font(group).shape.valid()) {
-            canvas.hatch(row);
-            painter.fillRect(captionBox, QColor(hatchPaperRgb));
-            painter.fillRect(sample, QColor(hatchPaperRgb));
-        }
-        canvas.text(captionBox.adjusted(2, 0, 0, 0), left, caption, m_smallFont, ink);
-        canvas.text(sample.adjusted(4, 0, 0, 0), left, fontUse(group), drawnFont(group), ink);
-    }
-    painter.setPen(QColor(0xC0, 0xC0, 0xC0));
-    painter.drawRect(l.legend.adjusted(0, 0, -1, -1));
-
-    // WINDOW1 to WINDOW12: the client documents no element for them.
-    canvas.text(l.stripTitle, left,
-                QStringLiteral("Window Color 1 to 12: the client documents no element for these, so they "
-                               "are shown as they are"),
-                m_smallFont, neutralInk);
-    for (int n = 0; n < ColourRole::windowColourCount; ++n) {
-        const auto i = static_cast<std::size_t>(n);
-        canvas.fill(l.swatches[i], Role::window1 + n, l.swatches[i]);
-        canvas.text(l.swatchLabels[i], Qt::AlignLeft | Qt::AlignTop, colourCaption(Role::window1 + n),
-                    m_smallFont, neutralInk);
-    }
-
-    canvas.text(l.notice, left, captionMetrics.elidedText(notice(), Qt::ElideRight, l.notice.width()),
-                m_smallFont, neutralInk);
+    SamplePainter(canvas, l, sampleFonts).paint();
+    paintLegend(canvas, *this, l, m_smallFont);
 }
 
 QStringList ThemeSample::hatchedCaptions() const

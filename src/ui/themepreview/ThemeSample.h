@@ -1,10 +1,12 @@
-// A sample of the client's user interface painted with a theme's 47 values:
-// title bars, menu, tabs, controls in their states, the search panel and
-// results table, the status line, a legend of the six fonts and a strip of
-// the twelve window colours. It paints from plain values and knows no editor.
+// A sample of the client's user interface painted with a theme's 47 values
+// as Swing's Metal paints it: internal frames on the desktop, menus, tabs,
+// controls in their states, the search panel and results table, the status
+// line, a legend of the six fonts and a strip of the twelve window colours.
+// It paints from plain values and knows no editor.
 #pragma once
 
 #include "ui/themepreview/PreviewValues.h"
+#include "ui/themepreview/SampleElement.h"
 
 #include <QHash>
 #include <QImage>
@@ -16,6 +18,9 @@
 
 namespace tintwright::ui {
 
+struct SampleFonts;
+struct SampleLayout;
+
 // The sample's texts laid out, by font and words.
 using TextCache = QHash<QString, QStaticText>;
 
@@ -24,40 +29,10 @@ class ThemeSample : public QWidget
     Q_OBJECT
 
 public:
-    // The places that show one theme colour each. For fills and lines the
-    // spot (see spot()) holds that colour and nothing else; for texts it
-    // bounds text drawn in that colour.
-    enum class Element {
-        ActiveTitleBar,
-        InactiveTitleBar,
-        MenuBar,
-        OpenMenu,
-        SelectedMenuItem,
-        MenuSeparator,
-        Tab,
-        SelectedTab,
-        SelectedTabBorder,
-        ButtonFace,
-        ButtonBorder,
-        ButtonShadow,
-        FocusRing,
-        PressedButtonFace,
-        DisabledText,
-        TextSelection,
-        TableHeader,
-        TableRow,
-        TableAlternateRow,
-        TableSelection,
-        TableGrid,
-        NotSharingLabel,
-        FilterTitleTop,
-        FilterTitleBottom,
-        SearchPanel1,
-        SearchPanel2,
-        PrivateIp,
-        ResultSpeed,
-        StatusLine,
-    };
+    // The places that show one colour each (MetalRules.h says which). For
+    // fills and lines the spot (see spot()) holds that colour and nothing
+    // else; for texts it bounds text drawn in that colour.
+    using Element = sample::Element;
 
     explicit ThemeSample(QWidget *parent = nullptr);
     ~ThemeSample() override;
@@ -72,7 +47,9 @@ public:
     // The legend row of a font group, and what its caption says.
     QRect fontRow(FontGroup group) const;
     QString fontCaption(FontGroup group) const;
-    // The font a group is drawn with, after the fallbacks.
+    // The font the client draws a group's role with: the theme's font as
+    // Java makes it for the groups the client reads, Metal's default for the
+    // others.
     QFont drawnFont(FontGroup group) const;
 
     // The line under the sample that names the colours drawn hatched: a
@@ -98,13 +75,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct Layout;
     struct ResolvedFont
     {
         QFont font;
         QString caption;
     };
 
+    SampleFonts fonts() const;
     void resolveFonts();
     void layOut();
     void paint(QPainter &painter) const;
@@ -113,10 +90,8 @@ private:
     PreviewValues m_values;
     std::array<ResolvedFont, fontGroupCount> m_fonts;
     // The sample's own texts, which no theme value sets.
-    QFont m_plainFont;
-    QFont m_boldFont;
     QFont m_smallFont;
-    std::unique_ptr<Layout> m_layout;
+    std::unique_ptr<SampleLayout> m_layout;
     mutable TextCache m_texts;
 };
 

@@ -1,0 +1,132 @@
+#include "ui/themepreview/JavaFont.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+
+#include <array>
+
+namespace tintwright::ui {
+namespace {
+
+struct LogicalName
+{
+    const char *name; // lower case, as Java compares them
+    const char *logical;
+    // What stands behind it: a fontconfig pattern on Linux, a family on Windows.
+    const char *system;
+};
+
+#ifdef Q_OS_WIN
+constexpr std::array<LogicalName, 5> logicalNames{{
+    {"dialog", "Dialog", "Arial"},
+    {"sansserif", "SansSerif", "Arial"},
+    {"serif", "Serif", "Times New Roman"},
+    {"monospaced", "Monospaced", "Courier New"},
+    {"dialoginput", "DialogInput", "Courier New"},
+}};
+#else
+constexpr std::array<LogicalName, 5> logicalNames{{
+    {"dialog", "Dialog", "sans-serif"},
+    {"sansserif", "SansSerif", "sans-serif"},
+    {"serif", "Serif", "serif"},
+    {"monospaced", "Monospaced", "monospace"},
+    {"dialoginput", "DialogInput", "monospace"},
+}};
+#endif
+
+// Fontconfig names a family offered by two foundries "Family [Foundry]".
+QString withoutFoundry(QString family)
+{
+    const qsizetype bracket = family.indexOf(QStringLiteral(" ["));
+    if (bracket > 0 && family.endsWith(u']'))
+        family.truncate(bracket);
+    return family;
+}
+
+QString installedFamily(const QString &name)
+{
+    if (name.isEmpty())
+        return {};
+    for (const QString &family : QFontDatabase::families()) {
+        const QString plain = withoutFoundry(family);
+        if (plain.compare(name, Qt::CaseInsensitive) == 0)
+            return plain;
+    }
+    return {};
+}
+
+QString platformSans()
+{
+    return withoutFoundry(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
+}
+
+QString systemFamily(const char *system)
+{
+#ifdef Q_OS_WIN
+    const QString family = installedFamily(QString::fromLatin1(system));
+    return family.isEmpty() ? platformSans() : family;
+#else
+    // Fontconfig's answer for the generic name, as Java asks it.
+    QFont font;
+    font.setFamilies({QString::fromLatin1(system)});
+    const QString family = withoutFoundry(QFontInfo(font).family());
+    return installedFamily(family).isEmpty() ? platformSans() : family;
+#endif
+}
+
+JavaFontFamily logicalFamily(const LogicalName &logical)
+{
+    return {QString::fromLatin1(logical.logical), systemFamily(logical.system), false};
+}
+
+} // namespace
+
+JavaFontFamily javaFontFamily(const QString &name)
+{
+    for (const LogicalName &logical : logicalNames)
+        if (name.compare(QLatin1String(logical.name), Qt::CaseInsensitive) == 0)
+            return logicalFamily(logical);
+    if (const QString family = installedFamily(name); !family.isEmpty())
+        return {QString(), family, false};
+    JavaFontFamily dialog = logicalFamily(logicalNames[0]);
+    dialog.replaced = true;
+    return dialog;
+}
+
+QFont javaFont(const QString &family, const FontShape &shape)
+{
+    QFont font;
+    font.setFamilies({family});
+    font.setPixelSize(shape.drawnPixelSize);
+    font.setBold(shape.bold);
+    font.setItalic(shape.italic);
+    // Java draws what the family has; a substitute family would change the
+    // widths the client lays out with.
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+
+MetalDefaultFont metalDefaultFont(FontGroup group)
+{
+    switch (group) {
+    case FontGroup::ControlText:
+    case FontGroup::MenuText:
+    case FontGroup::WindowTitle:
+        return {true, 12};
+    case FontGroup::SystemText:
+    case FontGroup::UserText:
+        break;
+    case FontGroup::SubText:
+        return {false, 10};
+    }
+    return {false, 12};
+}
+
+bool readByClient(FontGroup group)
+{
+    // "Tabs and window labels" and "results list font in 1.4"; the others
+    // say "nothing in 1.4".
+    return group == FontGroup::ControlText || group == FontGroup::UserText;
+}
+
+} // namespace tintwright::ui

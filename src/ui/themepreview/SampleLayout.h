@@ -1,0 +1,114 @@
+// Where everything of the theme sample goes, worked out from the sample's
+// size and the heights of the fonts the client would draw with. A plain
+// value: the painter reads it, the tests ask the sample for its places.
+#pragma once
+
+#include "ui/themepreview/PreviewValues.h"
+
+#include <QFont>
+#include <QRect>
+
+#include <array>
+
+namespace tintwright::ui {
+
+// The fonts the sample's places take, by the Metal role they stand for.
+struct SampleFonts
+{
+    QFont control; // buttons, check boxes, labels, tabs, lists, borders' titles
+    QFont user;    // text fields, tables and their headers
+    QFont menu;
+    QFont title; // internal frames' titles
+    QFont sub;   // menu accelerators
+    QFont small; // the sample's own captions, which no theme sets
+};
+
+// An internal frame: its border, title pane and what the pane holds.
+struct FrameLayout
+{
+    QRect outer;
+    QRect title;
+    QRect titleText;
+    QRect bumps;
+    std::array<QRect, 3> buttons; // iconify, maximise, close
+    QRect body;
+};
+
+struct SampleLayout
+{
+    static constexpr int frameBorder = 5;
+    static constexpr int headerHeight = 22;
+    static constexpr int cellPadding = 6;
+    static constexpr int filterBand = 4; // solid rows at the filter title's top and bottom
+    static constexpr int selectedResult = 2;
+    static constexpr int focusedTab = 0;
+
+    QRect desktop;
+    FrameLayout active;
+    QRect menuBar;
+    std::array<QRect, 4> menuTitles;
+    QRect popup;
+    std::array<QRect, 4> popupItems; // Connect, Disconnect, Preferences..., Exit
+    std::array<QRect, 4> accelerators;
+    QRect separator;
+
+    QRect tools;
+    std::array<QRect, 4> buttons; // normal, focused, pressed, disabled
+    QRect disabledText;
+    std::array<QRect, 4> checks;
+    QRect windowLabel;
+    QRect textField;
+    QRect selection;
+    int fieldBaseline = 0;
+    QRect combo;
+    QRect titledBox;
+    QRect titledCaption;
+    QRect slider;
+    QRect sliderThumb;
+    QRect progress;
+
+    QRect tabRow;
+    std::array<QRect, 3> tabs;
+    QRect tabFocus;
+    QRect content;
+
+    QRect panel1;
+    QRect searchLabel;
+    QRect searchField;
+    QRect searchButton;
+    QRect filterTitle;
+    QRect panel2;
+    std::array<QRect, 4> filters;
+
+    QRect table;
+    QRect header;
+    std::array<int, 5> columns{}; // left edge of each column, then the end
+    int rowsTop = 0;
+    int rowHeight = 0;
+    QRect scrollBar;
+    QRect thumb;
+
+    QRect statusLine;
+    QRect statusText;
+    QRect notSharing;
+
+    QRect legend;
+    std::array<QRect, fontGroupCount> fontRows;
+    QRect inactiveDesktop;
+    FrameLayout inactive;
+    QRect inactiveText;
+    QRect stripTitle;
+    std::array<QRect, ColourRole::windowColourCount> swatches;
+    std::array<QRect, ColourRole::windowColourCount> swatchLabels;
+    QRect notice;
+
+    QRect row(int index) const;
+    QRect cell(int index, int column) const;
+};
+
+inline constexpr QSize preferredSampleSize(960, 720);
+inline constexpr QSize smallestSampleSize(880, 680);
+
+SampleLayout layOutSample(QSize size, const SampleFonts &fonts);
+
+} // namespace tintwright::ui
