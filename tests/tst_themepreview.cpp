@@ -10,6 +10,7 @@
 #include "ui/colourfinder/ColourFinder.h"
 #include "ui/editor/EditorWindow.h"
 #include "ui/themepreview/MetalRules.h"
+#include "ui/themepreview/Readability.h"
 #include "ui/themepreview/ThemePreviewWindow.h"
 #include "ui/themepreview/ThemeSample.h"
 #include "ui/themetext/ThemeTextWindow.h"
@@ -34,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QTreeWidget>
 
 #include <cerrno>
 #include <optional>
@@ -203,6 +205,11 @@ private Q_SLOTS:
     void noColourIsHatched();
     void fontsAsDrawnAndCaptioned_data();
     void fontsAsDrawnAndCaptioned();
+    void contrastRatio_data();
+    void contrastRatio();
+    void readabilityFlagsLowContrast_data();
+    void readabilityFlagsLowContrast();
+    void readabilityListFollowsEdits();
     void hatchedListShortened_data();
     void hatchedListShortened();
 
@@ -528,6 +535,110 @@ void TestThemePreview::fontsAsDrawnAndCaptioned()
     const QImage image = paintedSample(sample);
     const QRect row = sample.fontRow(fontGroup);
     QCOMPARE(count(image, row, ThemeSample::hatchInk().rgb()) > 0, flagged);
+}
+
+void TestThemePreview::contrastRatio_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<double>("ratio");
+    // Figures of the WCAG 2 definition.
+    QTest::newRow("black on white") << "000000"
+                                    << "FFFFFF" << 21.0;
+    QTest::newRow("white on black") << "FFFFFF"
+                                    << "000000" << 21.0;
+    QTest::newRow("same colour") << "3366CC"
+                                 << "3366CC" << 1.0;
+    QTest::newRow("grey just too light") << "777777"
+                                         << "FFFFFF" << 4.48;
+    QTest::newRow("grey just dark enough") << "767676"
+                                           << "FFFFFF" << 4.54;
+    QTest::newRow("pure red on white") << "FF0000"
+                                       << "FFFFFF" << 4.0;
+}
+
+void TestThemePreview::contrastRatio()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(double, ratio);
+    const double measured = ui::contrastRatio(*ui::colourFromText(first), *ui::colourFromText(second));
+    QVERIFY2(std::abs(measured - ratio) < 0.005, qPrintable(QString::number(measured)));
+}
+
+void TestThemePreview::readabilityFlagsLowContrast_data()
+{
+    QTest::addColumn<QStringList>("changes"); // control name=value
+    QTest::addColumn<QString>("colours");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("tooLow");
+    QTest::addColumn<QString>("fieldToChange");
+    QTest::newRow("dark face under black text") << QStringList{"SC3=333333"} << "black on Secondary Color 3"
+                                                << "Buttons" << true << "Secondary Color 3";
+    QTest::newRow("light face") << QStringList{"SC3=EEEEEE"} << "black on Secondary Color 3"
+                                << "Menus" << false << "";
+    QTest::newRow("coloured text on its own colour")
+        << QStringList{"SPIC=FAFAFA", "TBC=FAFAFA"} << "Search Private Ip Color on Table Background Color"
+        << "Private IP addresses" << true << "Search Private Ip Color";
+    QTest::newRow("accelerators on the menu")
+        << QStringList{"PC1=CCCCCC", "SC3=DDDDDD"} << "Primary color 1 on Secondary Color 3"
+        << "Menu accelerators" << true << "Primary color 1";
+    QTest::newRow("not a colour is not rated") << QStringList{"SC3=33333"} << "black on Secondary Color 3"
+                                               << "Buttons" << false << "";
+}
+
+void TestThemePreview::readabilityFlagsLowContrast()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QString, colours);
+    QFETCH(QString, place);
+    QFETCH(bool, tooLow);
+    QFETCH(QString, fieldToChange);
+    theme::ThemeValues values = valueSet(10, 20, 250, QStringLiteral("DejaVu Sans"));
+    for (const QString &change : changes) {
+        const QStringList parts = change.split(u'=');
+        values[position(qPrintable(parts[0]))] = parts[1];
+    }
+    const auto entries = ui::readability(ui::PreviewValues::fromTheme(values));
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&](const ui::ReadabilityEntry &e) { return e.colours == colours; });
+    QVERIFY2(entry != entries.end(), qPrintable(colours));
+    QVERIFY2(entry->places.contains(place), qPrintable(entry->places.join(u", ")));
+    QCOMPARE(entry->tooLow(), tooLow);
+    if (tooLow)
+        QCOMPARE(entry->fieldToChange, fieldToChange);
+    // Each pair of colours is listed once.
+    QCOMPARE(std::count_if(entries.begin(), entries.end(),
+                           [&](const ui::ReadabilityEntry &e) { return e.colours == colours; }),
+             1);
+}
+
+void TestThemePreview::readabilityListFollowsEdits()
+{
+    auto *editor = app::show<ui::EditorWindow>();
+    // Light faces, dark coloured texts: all readable.
+    theme::ThemeValues start = valueSet(10, 20, 250, QStringLiteral("DejaVu Sans"));
+    for (const char *text : {"PC1", "NSLC", "SRSC", "SPIC"})
+        start[position(text)] = QStringLiteral("101010");
+    const auto fields = Catalogue::fieldsInTextOrder();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        editor->setText(fields[i], start[i]);
+    control<QAction>(editor, QStringLiteral("MnFp"))->trigger();
+    auto *preview = app::existing<ui::ThemePreviewWindow>();
+    QTreeWidget *list = preview->readability();
+    QCoreApplication::processEvents();
+    const auto warnings = [list] {
+        return list->findItems(QStringLiteral("Below 4.5:1"), Qt::MatchStartsWith | Qt::MatchRecursive)
+            .size();
+    };
+    QCOMPARE(warnings(), 0);
+
+    editor->setText(field("SC3"), QStringLiteral("202020"));
+    QCoreApplication::processEvents();
+    const auto flagged = list->findItems(QStringLiteral("Below 4.5:1: change Secondary Color 3"),
+                                         Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(flagged.size(), 1);
+    QCOMPARE(flagged[0]->parent()->text(0), QStringLiteral("black on Secondary Color 3"));
 }
 
 void TestThemePreview::hatchedListShortened_data()

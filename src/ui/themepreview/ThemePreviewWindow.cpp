@@ -5,13 +5,16 @@
 #include "ui/common/CommandButton.h"
 #include "ui/common/Message.h"
 #include "ui/common/WindowStyle.h"
+#include "ui/themepreview/Readability.h"
 #include "ui/themepreview/ThemeSample.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,13 +52,31 @@ ThemePreviewWindow::ThemePreviewWindow(const theme::ThemeModel &theme, QWidget *
     saveButton->setObjectName(QStringLiteral("SavePicture"));
     connect(saveButton, &QPushButton::clicked, this, &ThemePreviewWindow::savePicture);
 
+    // Beside the sample: how readable the client's text will be.
+    m_readability = new QTreeWidget(this);
+    m_readability->setObjectName(QStringLiteral("Readability"));
+    m_readability->setItemsExpandable(false);
+    m_readability->setSelectionMode(QAbstractItemView::NoSelection);
+    m_readability->setHeaderLabels(
+        {QStringLiteral("Text on background, and where"), QStringLiteral("Contrast")});
+    m_readability->header()->setStretchLastSection(false);
+    m_readability->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_readability->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_readability->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_readability->setMinimumWidth(400);
+
+    auto *panes = new QHBoxLayout;
+    panes->setContentsMargins(0, 0, 8, 0);
+    panes->addWidget(scroller, 1);
+    panes->addWidget(m_readability);
+
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(saveButton);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(m_hint);
-    layout->addWidget(scroller, 1);
+    layout->addLayout(panes, 1);
     buttons->setContentsMargins(8, 0, 8, 0);
     layout->addLayout(buttons);
 
@@ -64,7 +85,8 @@ ThemePreviewWindow::ThemePreviewWindow(const theme::ThemeModel &theme, QWidget *
     refresh();
     const int hintHeight =
         m_hint->isVisibleTo(this) ? m_hint->heightForWidth(m_sample->sizeHint().width()) : 0;
-    resize(m_sample->sizeHint() + QSize(0, hintHeight + saveButton->sizeHint().height() + 8));
+    resize(m_sample->sizeHint() +
+           QSize(m_readability->minimumWidth() + 8, hintHeight + saveButton->sizeHint().height() + 8));
 }
 
 void ThemePreviewWindow::scheduleRefresh()
@@ -82,6 +104,40 @@ void ThemePreviewWindow::refresh()
     const auto &colours = m_sample->values().colours;
     m_hint->setHidden(
         std::any_of(colours.begin(), colours.end(), [](const auto &colour) { return colour.has_value(); }));
+    showReadability();
+}
+
+void ThemePreviewWindow::showReadability()
+{
+    const std::vector<ReadabilityEntry> entries = ui::readability(m_sample->values());
+    m_readability->clear();
+    const QColor warning(0xB0, 0x00, 0x00);
+    for (const ReadabilityEntry &entry : entries) {
+        // The pair of colours, and under it what to change when it is too
+        // low and the places that show it.
+        auto *item = new QTreeWidgetItem(m_readability);
+        item->setText(0, entry.colours);
+        item->setToolTip(0, entry.colours);
+        item->setText(1, entry.contrast ? QStringLiteral("%1:1").arg(*entry.contrast, 0, 'f', 1)
+                                        : QStringLiteral("not a colour"));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        if (entry.tooLow()) {
+            auto *change = new QTreeWidgetItem(item);
+            change->setText(0, QStringLiteral("Below 4.5:1: change %1").arg(entry.fieldToChange));
+            change->setToolTip(0, change->text(0));
+            QFont bold = change->font(0);
+            bold.setBold(true);
+            change->setFont(0, bold);
+            item->setFont(1, bold);
+            for (QTreeWidgetItem *marked : {item, change}) {
+                marked->setForeground(0, warning);
+                marked->setForeground(1, warning);
+            }
+        }
+        for (const QString &place : entry.places)
+            (new QTreeWidgetItem(item))->setText(0, place);
+    }
+    m_readability->expandAll();
 }
 
 void ThemePreviewWindow::savePicture()

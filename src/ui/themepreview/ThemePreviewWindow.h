@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QLabel;
+class QTreeWidget;
 
 namespace tintwright::ui {
 
@@ -23,6 +24,9 @@ public:
     // The line above the sample that says how to begin; shown only while no
     // colour of the theme is valid.
     QLabel *hint() const { return m_hint; }
+    // Beside the sample: every text's contrast with its background, those
+    // below 4.5:1 flagged with the field to change.
+    QTreeWidget *readability() const { return m_readability; }
 
     // "Save Picture...": asks for a file name, then writes the sample there.
     void savePicture();
@@ -34,10 +38,12 @@ private:
     // the finder, a list item chosen): they are read once, after the turn.
     void scheduleRefresh();
     void refresh();
+    void showReadability();
 
     const theme::ThemeModel &m_theme;
     ThemeSample *m_sample = nullptr;
     QLabel *m_hint = nullptr;
+    QTreeWidget *m_readability = nullptr;
     bool m_refreshPending = false;
 };
 
