@@ -14,7 +14,7 @@
 //                         getControlShadow, TabbedPane.selected, ...)
 //   font ROLE PIXELHEIGHT ASCENT LINEHEIGHT WIDTH FAMILY
 // RRGGBB is upper-case hex without '#'. In a font line FAMILY is the rest of
-// the line after the fifth space and may itself hold spaces; the numbers are
+// the line after the sixth space and may itself hold spaces; the numbers are
 // integers: the font's size in pixels, FontMetrics' ascent and height on the
 // painted image, and the advance of "Tabs and window labels". `font` prints
 // one such line with the role Asked.
