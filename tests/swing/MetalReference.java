@@ -42,7 +42,6 @@ import java.util.List;
 import java.util.function.Supplier;
 import javax.imageio.ImageIO;
 import javax.swing.*;
-import javax.swing.border.TitledBorder;
 import javax.swing.plaf.ColorUIResource;
 import javax.swing.plaf.FontUIResource;
 import javax.swing.plaf.basic.BasicInternalFrameUI;
@@ -64,10 +63,9 @@ public class MetalReference {
         System.setProperty("java.awt.headless", "true");
         PrintStream out = new PrintStream(System.out, true, StandardCharsets.UTF_8);
         if (args.length == 2 && args[0].equals("report")) {
-            ThemeFile theme = ThemeFile.read(Path.of(args[1]));
-            install(theme);
+            install(ThemeFile.read(Path.of(args[1])));
             Reference ui = new Reference();
-            ui.report(out, theme);
+            ui.report(out);
         } else if (args.length == 3 && args[0].equals("png")) {
             install(ThemeFile.read(Path.of(args[1])));
             Reference ui = new Reference();
@@ -109,7 +107,10 @@ public class MetalReference {
             // The client's files are written in the system code page; the
             // keys are ASCII and font names the only text, so Latin-1 reads
             // every byte without failing.
-            List<String> lines = Files.readAllLines(path, StandardCharsets.ISO_8859_1);
+            List<String> lines = new ArrayList<>(Files.readAllLines(path, StandardCharsets.ISO_8859_1));
+            // An editor's UTF-8 byte-order mark, as Latin-1.
+            if (!lines.isEmpty() && lines.get(0).startsWith("\u00EF\u00BB\u00BF"))
+                lines.set(0, lines.get(0).substring(3));
             int start = 0;
             for (int i = 0; i < lines.size(); ++i)
                 if (lines.get(i).startsWith("# Theme Created With"))
@@ -617,7 +618,7 @@ public class MetalReference {
             return true;
         }
 
-        void report(PrintStream out, ThemeFile file) {
+        void report(PrintStream out) {
             sampleAll();
             Set<Integer> known = new HashSet<>(List.of(0xFFFFFF, 0x000000));
             for (ColorUIResource c : installed.colours)
