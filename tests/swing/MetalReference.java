@@ -104,9 +104,8 @@ public class MetalReference {
         final Map<String, String> values = new HashMap<>();
 
         static ThemeFile read(Path path) throws IOException {
-            // The client's files are written in the system code page; the
-            // keys are ASCII and font names the only text, so Latin-1 reads
-            // every byte without failing.
+            // Keys are ASCII and font names the only other text, so Latin-1
+            // reads any code page's bytes without failing.
             List<String> lines = new ArrayList<>(Files.readAllLines(path, StandardCharsets.ISO_8859_1));
             // An editor's UTF-8 byte-order mark, as Latin-1.
             if (!lines.isEmpty() && lines.get(0).startsWith("\u00EF\u00BB\u00BF"))
