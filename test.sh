@@ -6,6 +6,7 @@ source tools/setup.sh
 
 ensure_packages "${TINTWRIGHT_PACKAGES[@]}"
 ensure_packages "${TINTWRIGHT_PACKAGING_PACKAGES[@]}"
+ensure_packages "${TINTWRIGHT_SWING_PACKAGES[@]}"
 # The Windows stage may only be left out by hand; a machine that cannot run
 # it fails the run and says why.
 windows=1

@@ -12,6 +12,10 @@ TINTWRIGHT_PACKAGES=(
 # tools/package-deb.sh): dpkg-shlibdeps and file compute its dependencies.
 TINTWRIGHT_PACKAGING_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream man-db)
 
+# Java 17 for the tests only (test.sh): tests/swing paints a theme with
+# Swing's Metal look, against which the preview is checked.
+TINTWRIGHT_SWING_PACKAGES=(default-jdk-headless)
+
 # Packages for the Windows build and its tests under Wine (test.sh only): the
 # mingw-w64 cross compiler, 64-bit Wine, wixl for the installer and
 # liblnk-utils to read its Start menu shortcut. tools/qt-mingw.sh also needs

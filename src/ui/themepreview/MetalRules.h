@@ -38,6 +38,7 @@ inline constexpr std::array table{
     MetalRule{E::ActiveTitleBumps, R::primary1, false},
     MetalRule{E::FrameButton, R::primary3, false},
     MetalRule{E::InactiveFrameBorder, R::secondary1, false},
+    MetalRule{E::InactiveFrameBorderInner, R::secondary2, false},
     MetalRule{E::InactiveTitleBar, R::secondary3, false},
     MetalRule{E::InactiveTitleBumps, R::secondary1, false},
 

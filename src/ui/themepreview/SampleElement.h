@@ -17,6 +17,7 @@ enum class Element {
     ActiveTitleBumps,
     FrameButton,
     InactiveFrameBorder,
+    InactiveFrameBorderInner,
     InactiveTitleBar,
     InactiveTitleBumps,
     // Menus.

@@ -345,7 +345,8 @@ private:
     {
         c.fill(desktop, E::Desktop, active ? desktop : QRect());
         const int border = MetalRules::colour(active ? E::ActiveFrameBorder : E::InactiveFrameBorder);
-        const int inner = active ? MetalRules::colour(E::ActiveFrameBorderInner) : Role::secondary2;
+        const int inner =
+            MetalRules::colour(active ? E::ActiveFrameBorderInner : E::InactiveFrameBorderInner);
         const int bar = MetalRules::colour(active ? E::ActiveTitleBar : E::InactiveTitleBar);
         const int shade = MetalRules::colour(active ? E::ActiveTitleBumps : E::InactiveTitleBumps);
         c.fill(frame.outer, border);
@@ -808,6 +809,8 @@ QRect ThemeSample::spot(Element element) const
         return QRect(l.active.buttons[2].left() + 2, l.active.buttons[2].bottom() - 4, 3, 2);
     case Element::InactiveFrameBorder:
         return sideOf(l.inactive, 0);
+    case Element::InactiveFrameBorderInner:
+        return sideOf(l.inactive, 3);
     case Element::InactiveTitleBar:
         return QRect(l.inactive.bumps.right() + 2, l.inactive.title.top() + 1, 3,
                      l.inactive.title.height() - 3);
