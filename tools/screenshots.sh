@@ -2,7 +2,8 @@
 # Photographs every window and message box into docs/screenshots/ (or the
 # folder given) on a virtual X server with the openbox window manager, so that
 # the pictures show the windows as a desktop does, title bars included; then
-# renders the theme preview with two example themes and the initial values.
+# renders the theme preview with the example themes and the initial values,
+# and Swing's rendering of the same themes (Java 17).
 # Usage: tools/screenshots.sh [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,3 +29,8 @@ cmake --preset debug >/dev/null
 cmake --build build --target screenshots themepreview >/dev/null
 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inner "$folder"
 QT_QPA_PLATFORM=offscreen ./build/tools/themepreview "$folder"
+# Swing's own rendering of the same theme files, to show beside the preview.
+for theme in ember harbour midnight; do
+    tests/swing/run.sh png "$folder/theme-$theme.txt" "$folder/swing-$theme.png"
+    rm "$folder/theme-$theme.txt"
+done

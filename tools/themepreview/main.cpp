@@ -1,8 +1,12 @@
-// Renders the theme preview for the README: two contrasting themes and the
-// editor's initial values. Usage: themepreview OUTPUT_FOLDER (offscreen is fine).
+// Renders the theme preview for the README: the example themes and the
+// editor's initial values, and writes each example as the program saves it
+// (theme-NAME.txt), for Swing's rendering beside it (tests/swing/run.sh png).
+// Usage: themepreview OUTPUT_FOLDER (offscreen is fine).
 #include "ExampleThemes.h"
 #include "app/Windows.h"
+#include "io/TextFileSaver.h"
 #include "theme/ThemeCatalogue.h"
+#include "theme/ThemeText.h"
 #include "ui/editor/EditorWindow.h"
 #include "ui/themepreview/ThemePreviewWindow.h"
 
@@ -50,6 +54,15 @@ int main(int argc, char *argv[])
         for (std::size_t i = 0; i < fields.size(); ++i)
             editor->setText(fields[i], QString::fromLatin1(theme.values[i]));
         ok &= save(preview, output, QString::fromLatin1(theme.name));
+        theme::ThemeValues values;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = QString::fromLatin1(theme.values[i]);
+        const QString themeFile =
+            output.filePath(QStringLiteral("theme-%1.txt").arg(QString::fromLatin1(theme.name)));
+        if (io::saveText(theme::assembleThemeText(QStringLiteral("1.0"), values), themeFile)) {
+            QTextStream(stderr) << "cannot write " << themeFile << '\n';
+            ok = false;
+        }
     }
     app::destroyAll();
     return ok ? 0 : 1;
