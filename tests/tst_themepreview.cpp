@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
 #include <QHelpEvent>
@@ -523,10 +524,17 @@ void TestThemePreview::fontsAsDrawnAndCaptioned()
     const QFont drawn = sample.drawnFont(fontGroup);
     QCOMPARE(drawn.pixelSize(), pixelSize);
     QCOMPARE(drawn.bold(), bold);
-    // Dialog is fontconfig's sans-serif here, as Java asks for it.
+    // Dialog is fontconfig's sans-serif on Linux, as Java asks for it; Arial
+    // on Windows, or the system's own font where Arial is missing.
+#ifdef Q_OS_WIN
+    const QString dialog = QFontDatabase::families().contains(QStringLiteral("Arial"))
+                               ? QStringLiteral("Arial")
+                               : QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+#else
     QFont sans;
     sans.setFamilies({QStringLiteral("sans-serif")});
     const QString dialog = QFontInfo(sans).family();
+#endif
     const QString expected = caption.contains(u"%1") ? caption.arg(dialog) : caption;
     QVERIFY2(sample.fontCaption(fontGroup).startsWith(expected), qPrintable(sample.fontCaption(fontGroup)));
     if (caption.contains(u"%1"))

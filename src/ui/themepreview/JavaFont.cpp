@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QHash>
 
 #include <array>
 
@@ -81,7 +83,9 @@ JavaFontFamily logicalFamily(const LogicalName &logical)
 
 } // namespace
 
-JavaFontFamily javaFontFamily(const QString &name)
+namespace {
+
+JavaFontFamily lookUp(const QString &name)
 {
     for (const LogicalName &logical : logicalNames)
         if (name.compare(QLatin1String(logical.name), Qt::CaseInsensitive) == 0)
@@ -91,6 +95,26 @@ JavaFontFamily javaFontFamily(const QString &name)
     JavaFontFamily dialog = logicalFamily(logicalNames[0]);
     dialog.replaced = true;
     return dialog;
+}
+
+} // namespace
+
+JavaFontFamily javaFontFamily(const QString &name)
+{
+    // Every edit of the theme asks again; the font database's list of
+    // families is long and asking fontconfig is slow. The answers hold until
+    // the system's fonts change.
+    static QHash<QString, JavaFontFamily> known;
+    static const QMetaObject::Connection forget =
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { known.clear(); });
+    Q_UNUSED(forget);
+    auto found = known.constFind(name);
+    if (found == known.constEnd()) {
+        if (known.size() > 1000)
+            known.clear();
+        found = known.insert(name, lookUp(name));
+    }
+    return *found;
 }
 
 QFont javaFont(const QString &family, const FontShape &shape)

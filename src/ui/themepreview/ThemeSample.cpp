@@ -196,7 +196,6 @@ public:
     }
     void line(const QRect &thin, E element) { fill(thin, MetalRules::colour(element)); }
     void frame(const QRect &area, E element) { frame(area, MetalRules::colour(element)); }
-    void pixel(int x, int y, int role) { fill(QRect(x, y, 1, 1), role); }
 
     // A one-pixel outline just inside `area`.
     void frame(const QRect &area, int role)
@@ -300,15 +299,23 @@ void flushEdge(Canvas &canvas, const QRect &area, int dark)
 }
 
 // Metal's bumps: a dot of light and one of shade in every other pixel of
-// each 4 by 4 tile, on the area's own colour.
+// each 4 by 4 tile, on the area's own colour. Tiled, as Metal does it:
+// thousands of single dots would cost more than the rest of the sample.
 void bumps(Canvas &canvas, const QRect &area, int shade, int background)
 {
-    canvas.fill(area, background);
-    for (int y = area.top(); y + 1 <= area.bottom(); y += 2)
-        for (int x = area.left() + ((y - area.top()) % 4 == 0 ? 0 : 2); x + 1 <= area.right(); x += 4) {
-            canvas.pixel(x, y, FixedColour::white);
-            canvas.pixel(x + 1, y + 1, shade);
-        }
+    const std::optional<QColor> dark = canvas.colour(shade);
+    const std::optional<QColor> ground = canvas.colour(background);
+    if (!dark || !ground) {
+        canvas.hatch(area);
+        return;
+    }
+    QImage tile(4, 4, QImage::Format_RGB32);
+    tile.fill(*ground);
+    for (int i = 0; i < 4; i += 2) {
+        tile.setPixel(i, i, whiteRgb);
+        tile.setPixel(i + 1, i + 1, dark->rgb());
+    }
+    canvas.painter().drawTiledPixmap(area, QPixmap::fromImage(tile));
 }
 
 // The sample's sections, each painted by its own function from the layout,
