@@ -34,15 +34,7 @@ constexpr int sizeColumn = 70;
 constexpr int speedColumn = 70;
 constexpr int hostColumn = 110;
 
-const char *const menuTitles[] = {"File", "Edit", "View", "Help"};
-const char *const tabTitles[] = {"Search", "Library", "Transfers"};
-
-QRect centred(const QRect &area, QSize size)
-{
-    QRect box(QPoint(), size);
-    box.moveCenter(area.center());
-    return box;
-}
+using namespace SampleWords;
 
 // An internal frame's border, title pane with its buttons and bumps.
 FrameLayout layOutFrame(const QRect &outer, const QFontMetrics &title, const QString &caption)
@@ -157,8 +149,8 @@ SampleLayout layOutSample(QSize size, const SampleFonts &fonts)
     for (std::size_t i = 0; i < l.buttons.size(); ++i)
         l.buttons[i] = QRect(controlsLeft + static_cast<int>(i) * (buttonWidth + gap),
                              rowA + (toolRowHeight - buttonHeight) / 2, buttonWidth, buttonHeight);
-    l.disabledText = centred(
-        l.buttons[3], QSize(control.horizontalAdvance(QStringLiteral("Disabled")) + 2, control.height()));
+    for (std::size_t i = 0; i < l.buttons.size(); ++i)
+        l.buttonWords[i] = centredWords(l.buttons[i], control, stateName(states[i]));
     l.combo = QRect(l.buttons[3].right() + 1 + gap, l.buttons[3].top(), comboWidth, buttonHeight);
     const int rowB = rowA + toolRowHeight;
     for (std::size_t i = 0; i < l.checks.size(); ++i)

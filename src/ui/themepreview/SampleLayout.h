@@ -6,11 +6,54 @@
 #include "ui/themepreview/PreviewValues.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QRect>
+#include <QString>
 
 #include <array>
 
 namespace tintwright::ui {
+
+// The sample's words, which no theme value sets.
+namespace SampleWords {
+enum class State { Normal, Focused, Pressed, Disabled };
+inline constexpr State states[] = {State::Normal, State::Focused, State::Pressed, State::Disabled};
+
+inline QString stateName(State state)
+{
+    switch (state) {
+    case State::Normal:
+        return QStringLiteral("Normal");
+    case State::Focused:
+        return QStringLiteral("Focused");
+    case State::Pressed:
+        return QStringLiteral("Pressed");
+    case State::Disabled:
+        break;
+    }
+    return QStringLiteral("Disabled");
+}
+
+inline const char *const menuTitles[] = {"File", "Edit", "View", "Help"};
+inline const char *const menuItems[] = {"Connect", "Disconnect", "Preferences...", "Exit"};
+inline const char *const accelerators[] = {"Ctrl+N", "", "Ctrl+P", "Ctrl+Q"};
+inline const char *const tabTitles[] = {"Search", "Library", "Transfers"};
+inline const char *const filterNames[] = {"Audio", "Video", "Images", "Documents"};
+} // namespace SampleWords
+
+// Words centred in an area, as a button's caption sits.
+inline QRect centredWords(const QRect &area, const QFontMetrics &metrics, const QString &words)
+{
+    QRect box(0, 0, metrics.horizontalAdvance(words) + 2, metrics.height());
+    box.moveCenter(area.center());
+    return box;
+}
+
+// The face of a control, clear of its edges and words.
+inline QRect faceSpot(const QRect &area)
+{
+    return QRect(area.left() + 3, area.top() + 3, 5, area.height() - 6);
+}
 
 // The fonts the sample's places take, by the Metal role they stand for.
 struct SampleFonts
@@ -42,6 +85,8 @@ struct SampleLayout
     static constexpr int filterBand = 4; // solid rows at the filter title's top and bottom
     static constexpr int selectedResult = 2;
     static constexpr int focusedTab = 0;
+    static constexpr std::size_t disabledItem = 1;
+    static constexpr std::size_t selectedItem = 2;
 
     QRect desktop;
     FrameLayout active;
@@ -54,7 +99,7 @@ struct SampleLayout
 
     QRect tools;
     std::array<QRect, 4> buttons; // normal, focused, pressed, disabled
-    QRect disabledText;
+    std::array<QRect, 4> buttonWords;
     std::array<QRect, 4> checks;
     QRect windowLabel;
     QRect textField;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ui/themepreview/PreviewValues.h"
+#include "ui/themepreview/SampleCanvas.h"
 #include "ui/themepreview/SampleElement.h"
 
 #include <QHash>
@@ -20,9 +21,6 @@ namespace tintwright::ui {
 
 struct SampleFonts;
 struct SampleLayout;
-
-// The sample's texts laid out, by font and words.
-using TextCache = QHash<QString, QStaticText>;
 
 class ThemeSample : public QWidget
 {
