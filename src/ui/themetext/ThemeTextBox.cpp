@@ -287,7 +287,7 @@ void ThemeTextBox::tidyPieces(QTextCursor &cursor, QTextBlock first, int to)
     }
 }
 
-void ThemeTextBox::followContentsChange(int position, int /*removed*/, int added)
+void ThemeTextBox::followContentsChange(int position, int removed, int added)
 {
     m_edited = true;
     if (!wrapsAnywhere()) {
@@ -295,6 +295,16 @@ void ThemeTextBox::followContentsChange(int position, int /*removed*/, int added
         if (holdsLongRunFrom(document()->findBlock(position), document()->findBlock(position + added)))
             setWrapAnywhere(true);
         return;
+    }
+    // Characters added without a space or break among them, a typed key
+    // above all, only lengthen runs: no need to look through the whole text.
+    if (removed == 0) {
+        QTextCursor change(document());
+        change.setPosition(position);
+        change.setPosition(position + added, QTextCursor::KeepAnchor);
+        const QString text = change.selectedText();
+        if (std::none_of(text.cbegin(), text.cend(), [](QChar character) { return character.isSpace(); }))
+            return;
     }
     // Back to word wrapping once no long run is left anywhere.
     if (!holdsLongRunFrom(document()->begin(), document()->lastBlock()))
