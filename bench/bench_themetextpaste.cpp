@@ -1,7 +1,9 @@
 // How long a paste of one very long line into the theme text box C holds the
-// window: the paste itself and the repaint that lays the line out. Qt's word
-// wrapping costs the square of a run's length; C lays such lines out wrapping
-// anywhere. WordWrapBaseline is a box set up as C used to be, for comparison.
+// window: the paste itself and the repaint that lays the line out, and how
+// long a key typed at its end holds it. Qt's word wrapping costs the square of
+// a run's length; C lays such lines out wrapping anywhere, and holds them in
+// pieces that are laid out one at a time. WordWrapBaseline is a box set up as
+// C used to be, for comparison.
 
 #include "BenchMain.h"
 #include "LatencyProbe.h"
