@@ -197,7 +197,7 @@ void ThemeTextBox::keyPressEvent(QKeyEvent *event)
 
 void ThemeTextBox::insertFromMimeData(const QMimeData *source)
 {
-    if (!source->hasText())
+    if (isReadOnly() || !source->hasText())
         return;
     const QString text = source->text();
     // Decided before the text goes in: switched from the change notification
