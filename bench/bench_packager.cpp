@@ -1,16 +1,20 @@
 // How long the packager holds up its window when the user opens a folder
-// with 100,000 subfolders: until the open call returns, the longest single
-// pass of the event loop while the lists fill (reading, sorting, adding
-// rows, layout and painting included), the time until both lists are full,
-// and the call that leaves the folder again. The window must never be held
-// up for more than about 100 ms at once.
+// with 100,000 subfolders, or one with 100,000 files: until the open call
+// returns, the longest single pass of the event loop while the lists fill
+// (reading, sorting, adding rows, layout and painting included), the time
+// until both lists are full, and the call that leaves the folder again.
+// Besides, the longest gap of the latency probe (LatencyProbe.h) from the
+// open until the lists are full and painted, and from leaving the folder
+// again until the small one is shown. No gap may exceed a frame, 16 ms.
 //
-// Usage: bench_packager [--folder=PATH] [benchmark flags]. PATH is a folder
-// that holds the subfolders, made once and kept (bench/run.sh packager keeps one
-// in build-bench/); without it a temporary one is made and removed, which
-// takes minutes on slow disks.
+// Usage: bench_packager [--folder=PATH] [--files-folder=PATH] [benchmark
+// flags]. The PATHs are folders that hold the subfolders and the files, made
+// once and kept (bench/run.sh packager keeps them in build-bench/); without
+// them temporary ones are made and removed, which takes minutes on slow
+// disks.
 
 #include "BenchMain.h"
+#include "LatencyProbe.h"
 #include "app/Windows.h"
 #include "ui/packager/PackagerWindow.h"
 
@@ -26,15 +30,17 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tintwright;
 using ui::PackagerWindow;
 
 namespace {
 
-constexpr int Subfolders = 100000;
+constexpr int Entries = 100000;
 
 QString &bigFolder()
 {
@@ -42,15 +48,29 @@ QString &bigFolder()
     return folder;
 }
 
-// Makes the subfolders that are missing; quick when they are all there.
-bool makeSubfolders(const QString &folder)
+QString &filesFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// Makes the subfolders, or empty files, that are missing; quick when they are
+// all there.
+bool makeEntries(const QString &folder, bool files)
 {
     QDir().mkpath(folder);
-    const QByteArray base = QFile::encodeName(folder) + "/Folder ";
-    for (int index = 0; index < Subfolders; ++index) {
-        const QByteArray path = base + QByteArray::number(index).rightJustified(6, '0');
-        if (::mkdir(path.constData(), 0755) != 0 && errno != EEXIST)
+    const QByteArray base = QFile::encodeName(folder) + (files ? "/file " : "/Folder ");
+    for (int index = 0; index < Entries; ++index) {
+        QByteArray path = base + QByteArray::number(index).rightJustified(6, '0');
+        if (files) {
+            path += ".png";
+            const int made = ::open(path.constData(), O_WRONLY | O_CREAT, 0644);
+            if (made < 0)
+                return false;
+            ::close(made);
+        } else if (::mkdir(path.constData(), 0755) != 0 && errno != EEXIST) {
             return false;
+        }
     }
     return true;
 }
@@ -82,10 +102,10 @@ void keepLongest(Clocks &longest, const Clocks &from, const Clocks &to)
     longest.cpu = std::max(longest.cpu, to.cpu - from.cpu);
 }
 
-// One open of the big folder from a small one, and back: how long each call
+// One open of a big folder from a small one, and back: how long each call
 // takes, the longest pass of the event loop while the lists fill, and the
-// time until they are full.
-void openHundredThousandSubfolders(benchmark::State &state)
+// time until they are full. Then the same open under the latency probe.
+void openBigFolder(benchmark::State &state, const QString &big)
 {
     QTemporaryDir small;
     QDir::setCurrent(small.path());
@@ -101,9 +121,13 @@ void openHundredThousandSubfolders(benchmark::State &state)
     Clocks pass;
     double filled = 0;
     int passes = 0;
+    LatencyProbe probe;
+    QObject waitFull;
+    double latency = 0;
+    double leaveLatency = 0;
     for (auto _ : state) {
         const Clocks start = now(wall);
-        packager->setOpenFolder(bigFolder());
+        packager->setOpenFolder(big);
         Clocks last = now(wall);
         keepLongest(open, start, last);
         QTimer heartbeat;
@@ -129,7 +153,26 @@ void openHundredThousandSubfolders(benchmark::State &state)
         packager->setOpenFolder(small.path());
         keepLongest(leave, before, now(wall));
         settle();
+
+        // The same open as the user feels it: the longest time that the
+        // window does not answer, until the lists are full and painted.
+        const double gap = probe.longestGapMs(
+            [&] {
+                packager->setOpenFolder(big);
+                QTimer::singleShot(0, &waitFull, [&] {
+                    while (packager->listing())
+                        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                });
+            },
+            50);
+        latency = std::max(latency, gap);
+        // And back, while 100,000 rows go.
+        leaveLatency =
+            std::max(leaveLatency, probe.longestGapMs([&] { packager->setOpenFolder(small.path()); }, 200));
+        settle();
     }
+    state.counters["openProbeMs"] = latency;
+    state.counters["leaveProbeMs"] = leaveLatency;
     state.counters["openMs"] = open.wall;
     state.counters["openCpuMs"] = open.cpu;
     state.counters["longestPassMs"] = pass.wall;
@@ -140,29 +183,47 @@ void openHundredThousandSubfolders(benchmark::State &state)
     state.counters["passes"] = benchmark::Counter(double(passes), benchmark::Counter::kAvgIterations);
     app::destroyAll();
 }
+void openHundredThousandSubfolders(benchmark::State &state)
+{
+    openBigFolder(state, bigFolder());
+}
 BENCHMARK(openHundredThousandSubfolders)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void openHundredThousandFiles(benchmark::State &state)
+{
+    openBigFolder(state, filesFolder());
+}
+BENCHMARK(openHundredThousandFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // --folder=PATH is ours; the rest is Google Benchmark's.
+    // --folder=PATH and --files-folder=PATH are ours; the rest is Google
+    // Benchmark's.
     std::optional<QTemporaryDir> made;
     int kept = 1;
     for (int index = 1; index < argc; ++index) {
         if (std::strncmp(argv[index], "--folder=", 9) == 0)
             bigFolder() = QDir(QString::fromLocal8Bit(argv[index] + 9)).absolutePath();
+        else if (std::strncmp(argv[index], "--files-folder=", 15) == 0)
+            filesFolder() = QDir(QString::fromLocal8Bit(argv[index] + 15)).absolutePath();
         else
             argv[kept++] = argv[index];
     }
     argc = kept;
-    if (bigFolder().isEmpty()) {
+    if (bigFolder().isEmpty() || filesFolder().isEmpty())
         made.emplace();
+    if (bigFolder().isEmpty())
         bigFolder() = made->filePath(QStringLiteral("big"));
-    }
-    if (!makeSubfolders(bigFolder())) {
-        std::fprintf(stderr, "cannot make the subfolders in %s\n", qPrintable(bigFolder()));
-        return 1;
+    if (filesFolder().isEmpty())
+        filesFolder() = made->filePath(QStringLiteral("files"));
+    for (const bool files : {false, true}) {
+        const QString &folder = files ? filesFolder() : bigFolder();
+        if (!makeEntries(folder, files)) {
+            std::fprintf(stderr, "cannot make the entries in %s\n", qPrintable(folder));
+            return 1;
+        }
     }
 
     return runBenchmarks(argc, argv);

@@ -1,9 +1,12 @@
 // How long a paste of one very long line into the theme text box C holds the
-// window: the paste itself and the repaint that lays the line out. Qt's word
-// wrapping costs the square of a run's length; C lays such lines out wrapping
-// anywhere. WordWrapBaseline is a box set up as C used to be, for comparison.
+// window: the paste itself and the repaint that lays the line out, and how
+// long a key typed at its end holds it. Qt's word wrapping costs the square of
+// a run's length; C lays such lines out wrapping anywhere, and holds them in
+// pieces that are laid out one at a time. WordWrapBaseline is a box set up as
+// C used to be, for comparison.
 
 #include "BenchMain.h"
+#include "LatencyProbe.h"
 #include "app/Windows.h"
 #include "ui/editor/EditorWindow.h"
 #include "ui/themetext/ThemeTextWindow.h"
@@ -18,6 +21,8 @@
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 using namespace tintwright;
 using ui::ThemeTextWindow;
@@ -69,9 +74,15 @@ void measurePaste(benchmark::State &state, QPlainTextEdit *box, bool empty, qsiz
         box->paste();
         settle();
     }
-    if (box->toPlainText().size() != start.size() + line.size())
+    // Long lines may be held as several blocks, whose breaks no text holds.
+    const auto characters = [](QString text) { return text.remove(QLatin1Char('\n')).size(); };
+    if (characters(box->toPlainText()) != characters(start) + line.size())
         state.SkipWithError("the paste did not arrive whole");
-    state.counters["wrappedLines"] = double(box->document()->lastBlock().layout()->lineCount());
+    int wrappedLines = 0;
+    for (QTextBlock block = box->document()->findBlockByNumber(int(start.count(QLatin1Char('\n'))));
+         block.isValid(); block = block.next())
+        wrappedLines += block.layout()->lineCount();
+    state.counters["wrappedLines"] = double(wrappedLines);
     state.counters["wrapAnywhere"] = box->wordWrapMode() == QTextOption::WrapAnywhere ? 1 : 0;
 }
 
@@ -115,13 +126,22 @@ BENCHMARK(PasteLineOfLongestWrappedWords)
     ->UseRealTime()
     ->Iterations(3);
 
-// One key typed at the end of such a line: the line is laid out again.
-void TypeAtEndOfLongLine(benchmark::State &state)
+// The theme text box after "Compile." with a pasted line of `length`
+// characters without a space below the theme text, the cursor at its end.
+QPlainTextEdit *boxWithLongLine(qsizetype length)
 {
     QPlainTextEdit *box = compiledTextBox();
     box->moveCursor(QTextCursor::End);
-    box->insertPlainText(QString(qsizetype(state.range(0)), QLatin1Char('7')));
+    QApplication::clipboard()->setText(QString(length, QLatin1Char('7')));
+    box->paste();
     settle();
+    return box;
+}
+
+// One key typed at the end of such a line.
+void TypeAtEndOfLongLine(benchmark::State &state)
+{
+    QPlainTextEdit *box = boxWithLongLine(qsizetype(state.range(0)));
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, QStringLiteral("8"));
         QApplication::sendEvent(box, &press);
@@ -130,6 +150,33 @@ void TypeAtEndOfLongLine(benchmark::State &state)
     app::destroyAll();
 }
 BENCHMARK(TypeAtEndOfLongLine)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// How long one key typed at the end of such a line holds the window, its
+// repaint included: the longest gap of the latency probe (LatencyProbe.h).
+// Each iteration is one key; the figure is the largest of them.
+void KeyLatencyAtEndOfLongLine(benchmark::State &state)
+{
+    QPlainTextEdit *box = boxWithLongLine(qsizetype(state.range(0)));
+    LatencyProbe probe;
+    double longest = 0;
+    for (auto _ : state) {
+        longest = std::max(longest, probe.longestGapMs(
+                                        [box] {
+                                            QKeyEvent press(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier,
+                                                            QStringLiteral("8"));
+                                            QApplication::sendEvent(box, &press);
+                                        },
+                                        50));
+    }
+    state.counters["key_ms"] = longest;
+    app::destroyAll();
+}
+BENCHMARK(KeyLatencyAtEndOfLongLine)
+    ->Arg(65'536)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 // A box as C was before: same size and scroll bars, wrapping at word
 // boundaries.

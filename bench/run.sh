@@ -10,7 +10,8 @@
 #   callgrind        the same start-up counted in instructions (valgrind)
 #   colourfinder     one colour update of the colour finder, repaint included
 #   opentheme        opening a 68-line theme and a 10 MB file of themes
-#   packager         the packager opening a folder with 100,000 subfolders
+#   packager         the packager opening a folder with 100,000 subfolders,
+#                    and one with 100,000 files
 #   themepreview     one repaint of the theme preview, one edit reaching it
 #   themetextpaste   pasting one very long line into the theme text box
 #   longvalue        how long a very long value in a one-line box freezes
@@ -51,9 +52,10 @@ startup | callgrind)
 colourfinder | longvalue | opentheme | packager | themepreview | themetextpaste)
     ensure_packages "${TINTWRIGHT_PACKAGES[@]}" libbenchmark-dev
     build_project bench -- --target "bench_$name"
-    # The packager's folder is made once and kept: removing it takes
+    # The packager's folders are made once and kept: removing them takes
     # minutes on some disks.
-    [ "$name" = packager ] && set -- --folder=build-bench/hundred-thousand-subfolders "$@"
+    [ "$name" = packager ] && set -- --folder=build-bench/hundred-thousand-subfolders \
+        --files-folder=build-bench/hundred-thousand-files "$@"
     QT_QPA_PLATFORM=offscreen "./$folder/bench_$name" "$@"
     ;;
 *)

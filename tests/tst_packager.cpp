@@ -9,6 +9,7 @@
 #include "support/TestFolder.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/packager/ArchiverWatch.h"
+#include "ui/packager/EntryList.h"
 #include "ui/packager/PackagerWindow.h"
 #include "ui/themetext/ThemeTextWindow.h"
 
@@ -168,6 +169,7 @@ private Q_SLOTS:
     void nativeNames();
     void undecodableNames();
     void largeFolderListedInSteps();
+    void largeFolderLeftAndOpenedAgain();
     void folderList_data();
     void folderList();
     void driveList_data();
@@ -651,6 +653,35 @@ void TestPackager::largeFolderListedInSteps()
     QCoreApplication::processEvents();
     QCOMPARE(foldersFrom(list, folder(QStringLiteral("Images"))), (QStringList{"*", "Deep"}));
     QCOMPARE(texts(fileList), QStringList{"one.png"});
+}
+
+void TestPackager::largeFolderLeftAndOpenedAgain()
+{
+    // More files than the list lets go of at once, made last to first.
+    const QString many = m_cwd->file(QStringLiteral("Many"));
+    QVERIFY(QDir().mkdir(many));
+    QStringList files;
+    for (int index = 0; index < 2 * ui::EntryList::FreedPerStep + 7; ++index)
+        files << QStringLiteral("file %1.png").arg(index, 5, 10, QLatin1Char('0'));
+    for (auto file = files.crbegin(); file != files.crend(); ++file)
+        writeFile(many + QLatin1Char('/') + *file, "");
+    QListView *fileList = control<QListView>(packager, QStringLiteral("File1"));
+    QVERIFY(packager->setOpenFolder(many));
+    QTRY_VERIFY(!packager->listing());
+    QCOMPARE(texts(fileList), files);
+
+    // Left: the small folder shows at once, while the rows that went are
+    // still let go of.
+    QVERIFY(packager->setOpenFolder(folder(QStringLiteral("Images"))));
+    QCOMPARE(texts(fileList), QStringList{"one.png"});
+    // Opened again meanwhile, and once more before its listing is through.
+    QVERIFY(packager->setOpenFolder(many));
+    QCoreApplication::processEvents();
+    QVERIFY(packager->listing());
+    QVERIFY(packager->setOpenFolder(many));
+    QTRY_VERIFY(!packager->listing());
+    QCOMPARE(texts(fileList), files);
+    QCOMPARE(foldersFrom(control<QListView>(packager, QStringLiteral("Dir1")), many), QStringList{"*"});
 }
 
 void TestPackager::folderList_data()

@@ -9,8 +9,10 @@
 #include "ui/common/WindowStyle.h"
 #include "ui/editor/EditorWindow.h"
 #include "ui/packager/PackagerWindow.h"
+#include "ui/themetext/ThemeTextBox.h"
 #include "ui/themetext/ThemeTextWindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -21,6 +23,10 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 using namespace tintwright;
 using test::contentOf;
@@ -94,6 +100,8 @@ private Q_SLOTS:
     void lineBreaksAndSpacesReachTheFile();
     void longLineWrapsAnywhere_data();
     void longLineWrapsAnywhere();
+    void editingLongLine_data();
+    void editingLongLine();
     void failedSaveShowsOnlySaverMessage();
     void exitEndsWithoutQuestion();
     void closeBox_data();
@@ -483,9 +491,17 @@ void TestThemeTextWindow::longLineWrapsAnywhere()
         QCOMPARE(compile->themeText(), built + run);
     else
         QCOMPARE(built.split(QStringLiteral("\r\n")).value(6), QStringLiteral("PRIMARY1_COLOR=#") + run);
-    const QTextBlock block = box->document()->findBlock(int(box->document()->toRawText().indexOf(run)));
-    QVERIFY(block.layout()->lineCount() > length / 200);
-    QVERIFY(block.layout()->lineAt(0).naturalTextWidth() <= box->viewport()->width());
+    // The line may be held in several blocks; together they wrap it.
+    int lines = 0;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.text().contains(QString(100, QLatin1Char('7'))))
+            continue;
+        // Laid out, as when it is scrolled into view.
+        box->document()->documentLayout()->blockBoundingRect(block);
+        lines += block.layout()->lineCount();
+        QVERIFY(block.layout()->lineAt(0).naturalTextWidth() <= box->viewport()->width());
+    }
+    QVERIFY(lines > length / 200);
     QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -501,6 +517,103 @@ void TestThemeTextWindow::longLineWrapsAnywhere()
         QTest::keyClick(box, Qt::Key_Delete);
     }
     QCOMPARE(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void TestThemeTextWindow::editingLongLine_data()
+{
+    // C holds a long line without a space, `head` + `tail`, and a short one,
+    // "next". Keys are typed after the cursor has gone `left` characters back
+    // from the end. `head` is as long as a whole number of the parts that C
+    // lays out each on its own, so that the keys act where two parts meet.
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QStringList>("keys"); // a key's name in <>, else text typed or pasted
+    // The text saved: "[" stands for `head`, "]" for `tail`, "<" for `head`
+    // without its last character "-", ">" for `tail` without its first "+".
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("copied"); // the clipboard afterwards, when it is to be checked
+
+    const int atTail = 4 + 1 + 200;
+    QTest::newRow("a key at the end of the line") << 5 << QStringList{"x"} << "[]x\r\nnext"
+                                                  << "";
+    QTest::newRow("a key in the line") << atTail << QStringList{"x"} << "[x]\r\nnext"
+                                       << "";
+    QTest::newRow("Backspace") << atTail << QStringList{"<Backspace>"} << "<]\r\nnext"
+                               << "";
+    QTest::newRow("Delete") << atTail << QStringList{"<Delete>"} << "[>\r\nnext"
+                            << "";
+    QTest::newRow("Enter") << atTail << QStringList{"<Enter>"} << "[\r\n]\r\nnext"
+                           << "";
+    QTest::newRow("Left, then a key") << atTail << QStringList{"<Left>", "x"} << "<x-]\r\nnext"
+                                      << "";
+    QTest::newRow("Right, then a key") << atTail << QStringList{"<Right>", "x"} << "[+x>\r\nnext"
+                                       << "";
+    QTest::newRow("a line break pasted") << atTail << QStringList{"<Paste>p\nq"} << "[p\r\nq]\r\nnext"
+                                         << "";
+    QTest::newRow("Backspace taken back") << atTail << QStringList{"<Backspace>", "<Undo>"} << "[]\r\nnext"
+                                          << "";
+    QTest::newRow("a selection across copied")
+        << atTail << QStringList{"<Left>", "<Shift+Right>", "<Shift+Right>", "<Copy>"} << "[]\r\nnext"
+        << "-+";
+    QTest::newRow("a selection across cut")
+        << atTail << QStringList{"<Left>", "<Shift+Right>", "<Shift+Right>", "<Cut>"} << "<>\r\nnext"
+        << "-+";
+    QTest::newRow("Delete at the end of the line") << 5 << QStringList{"<Delete>"} << "[]next"
+                                                   << "";
+    QTest::newRow("Backspace at the start of the next line") << 4 << QStringList{"<Backspace>"} << "[]next"
+                                                             << "";
+}
+
+void TestThemeTextWindow::editingLongLine()
+{
+    QFETCH(int, left);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, expected);
+    QFETCH(QString, copied);
+    // Characters that differ from their neighbours, so that one lost, doubled
+    // or moved shows.
+    QString head;
+    for (int index = 0; index < 5 * ui::ThemeTextBox::LongestPiece - 1; ++index)
+        head += QLatin1Char(char('a' + index % 26));
+    head += QLatin1Char('-');
+    QString tail = QStringLiteral("+");
+    for (int index = 0; index < 199; ++index)
+        tail += QLatin1Char(char('A' + index % 26));
+    ThemeTextWindow *compile = showActive();
+    QTest::mouseClick(control<QPushButton>(compile, QStringLiteral("Go")), Qt::LeftButton);
+    auto *box = control<QPlainTextEdit>(compile, QStringLiteral("C"));
+    box->selectAll();
+    paste(box, head + tail + QStringLiteral("\nnext"));
+    for (int step = 0; step < left; ++step)
+        QTest::keyClick(box, Qt::Key_Left);
+
+    const std::pair<const char *, std::pair<Qt::Key, Qt::KeyboardModifiers>> named[] = {
+        {"<Backspace>", {Qt::Key_Backspace, Qt::NoModifier}},
+        {"<Delete>", {Qt::Key_Delete, Qt::NoModifier}},
+        {"<Enter>", {Qt::Key_Return, Qt::NoModifier}},
+        {"<Left>", {Qt::Key_Left, Qt::NoModifier}},
+        {"<Right>", {Qt::Key_Right, Qt::NoModifier}},
+        {"<Shift+Right>", {Qt::Key_Right, Qt::ShiftModifier}},
+        {"<Undo>", {Qt::Key_Z, Qt::ControlModifier}},
+        {"<Copy>", {Qt::Key_C, Qt::ControlModifier}},
+        {"<Cut>", {Qt::Key_X, Qt::ControlModifier}}};
+    for (const QString &key : keys) {
+        const auto found = std::find_if(std::begin(named), std::end(named),
+                                        [&](const auto &entry) { return key == QLatin1String(entry.first); });
+        if (found != std::end(named))
+            QTest::keyClick(box, found->second.first, found->second.second);
+        else if (key.startsWith(QLatin1String("<Paste>")))
+            paste(box, key.mid(7));
+        else
+            QTest::keyClicks(box, key);
+    }
+
+    expected.replace(QLatin1Char('['), head);
+    expected.replace(QLatin1Char(']'), tail);
+    expected.replace(QLatin1Char('<'), head.chopped(1));
+    expected.replace(QLatin1Char('>'), tail.mid(1));
+    QCOMPARE(compile->themeText(), expected);
+    if (!copied.isEmpty())
+        QCOMPARE(QApplication::clipboard()->text(), copied);
 }
 
 void TestThemeTextWindow::failedSaveShowsOnlySaverMessage()

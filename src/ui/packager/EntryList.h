@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 #include <QIcon>
+#include <QTimer>
 
 #include <vector>
 
@@ -32,7 +33,9 @@ public:
     // `folderIcons`: rows with a path show an open or closed folder.
     EntryList(bool folderIcons, QObject *parent);
 
-    // Empties the list; subfolders added from now on lie in `folder`.
+    // Empties the list; subfolders added from now on lie in `folder`. The
+    // rows that go are freed a batch at a time afterwards: freeing 100,000
+    // at once holds the window up (bench/README.md).
     void clear(const QString &folder = {});
     void append(const std::vector<Row> &rows);
     // The row shown in bold; -1 for none.
@@ -41,8 +44,15 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
+    // At most this many rows that went are freed in one pass of the event loop.
+    static constexpr int FreedPerStep = 2000;
+
 private:
+    void freeSome();
+
     std::vector<Row> m_rows;
+    std::vector<std::vector<Row>> m_gone; // rows cleared, still to be freed
+    QTimer m_freeing;
     QString m_prefix; // the listed folder, ending in "/"
     bool m_folderIcons;
     QIcon m_open;

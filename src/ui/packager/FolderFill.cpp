@@ -56,6 +56,16 @@ FolderFill::Entry FolderFill::Sorted::takeFirst()
     return entry;
 }
 
+void FolderFill::Sorted::moveRunsTo(std::vector<std::vector<Entry>> &to)
+{
+    for (std::vector<Entry> &run : runs) {
+        if (!run.empty())
+            to.push_back(std::move(run));
+    }
+    runs = {};
+    heads = {};
+}
+
 FolderFill::FolderFill(QObject *parent)
     : QObject(parent)
 {
@@ -71,8 +81,8 @@ void FolderFill::start(const QString &folder, bool folders, bool files)
     m_reader = std::make_unique<platform::FolderReader>(io::nativePath(folder));
     m_wantFolders = folders;
     m_wantFiles = files;
-    m_folders = {};
-    m_files = {};
+    m_folders.moveRunsTo(m_dropped);
+    m_files.moveRunsTo(m_dropped);
     step();
 }
 
@@ -92,7 +102,9 @@ void FolderFill::step()
         handOut(m_folders, budget, true);
         handOut(m_files, budget, false);
     }
-    if (busy())
+    for (int run = 0; run < DroppedRunsPerStep && !m_dropped.empty(); ++run)
+        m_dropped.pop_back();
+    if (busy() || !m_dropped.empty())
         m_next.start();
     else
         m_next.stop();

@@ -4,6 +4,9 @@
 #include <QMimeData>
 #include <QTextBlock>
 
+#include <algorithm>
+#include <vector>
+
 namespace tintwright::ui {
 namespace {
 
@@ -14,9 +17,14 @@ namespace {
 // ordinary text keeps its word wrapping.
 constexpr qsizetype longestWordWrapped = 256;
 
-bool holdsLongRun(QStringView text)
+// Marks a block that goes on with the line of the block before it: the break
+// between them is one of the box's own, not the user's.
+constexpr int continuesLine = QTextFormat::UserProperty;
+
+// Counts on a run of characters without a space through `text`; true once
+// the run is longer than word wrapping takes.
+bool addsLongRun(QStringView text, qsizetype &run)
 {
-    qsizetype run = 0;
     for (const QChar character : text) {
         if (character.isSpace())
             run = 0;
@@ -24,6 +32,65 @@ bool holdsLongRun(QStringView text)
             return true;
     }
     return false;
+}
+
+bool holdsLongRun(QStringView text)
+{
+    qsizetype run = 0;
+    return addsLongRun(text, run);
+}
+
+bool continues(const QTextBlock &block)
+{
+    return block.isValid() && block.blockFormat().boolProperty(continuesLine);
+}
+
+int textLength(const QTextBlock &block)
+{
+    return block.length() - 1; // without the break after it
+}
+
+// Whether a block is too long, or a piece short enough to join the one
+// before it.
+bool untidy(const QTextBlock &block)
+{
+    if (!block.isValid())
+        return false;
+    return textLength(block) > ThemeTextBox::LongestPiece ||
+           (continues(block) &&
+            textLength(block.previous()) + textLength(block) <= ThemeTextBox::LongestPiece);
+}
+
+// Where the pieces of a block's text end: at most ThemeTextBox::LongestPiece
+// long, and where it can be after a space, so that words wrap as before.
+std::vector<int> pieceEnds(QStringView text)
+{
+    std::vector<int> ends;
+    qsizetype start = 0;
+    while (text.size() - start > ThemeTextBox::LongestPiece) {
+        qsizetype end = start + ThemeTextBox::LongestPiece;
+        for (qsizetype at = end; at > end - longestWordWrapped; --at) {
+            if (text.at(at - 1).isSpace()) {
+                end = at;
+                break;
+            }
+        }
+        ends.push_back(int(end));
+        start = end;
+    }
+    return ends;
+}
+
+void setContinues(QTextCursor &cursor, bool on)
+{
+    QTextBlockFormat format = cursor.blockFormat();
+    if (format.boolProperty(continuesLine) == on)
+        return;
+    if (on)
+        format.setProperty(continuesLine, true);
+    else
+        format.clearProperty(continuesLine);
+    cursor.setBlockFormat(format);
 }
 
 const QString lineEnd = QStringLiteral("\r\n");
@@ -40,21 +107,57 @@ ThemeTextBox::ThemeTextBox(QWidget *parent)
 QString ThemeTextBox::fileText() const
 {
     // The raw text: toPlainText() would also turn U+00A0 into a space.
-    QString text = document()->toRawText();
-    text.replace(QChar(QChar::ParagraphSeparator), lineEnd);
+    QString text;
+    text.reserve(document()->characterCount());
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block != document()->begin() && !continues(block))
+            text += lineEnd;
+        text += block.text();
+    }
     text.replace(QChar(QChar::LineSeparator), lineEnd);
     return text;
 }
 
+void ThemeTextBox::setText(const QString &text)
+{
+    setPlainText(text);
+    // Cut into pieces before the text is first laid out, and not as a step
+    // that Undo would take back.
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    tidyPieces(cursor, document()->begin(), document()->characterCount());
+    cursor.endEditBlock();
+    document()->setUndoRedoEnabled(true);
+}
+
 void ThemeTextBox::keyPressEvent(QKeyEvent *event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const int key = event->key();
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection()) {
+        // Backspace and Delete take the character before or after the
+        // cursor, never only a break between two pieces.
+        const int before = cursor.position();
+        if (key == Qt::Key_Backspace) {
+            while (cursor.atBlockStart() && continues(cursor.block()))
+                cursor.movePosition(QTextCursor::PreviousCharacter);
+        } else if (key == Qt::Key_Delete) {
+            while (cursor.atBlockEnd() && continues(cursor.block().next()))
+                cursor.movePosition(QTextCursor::NextCharacter);
+        }
+        if (cursor.position() != before)
+            setTextCursor(cursor);
+    }
+
+    m_edited = false;
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const Qt::KeyboardModifiers held = event->modifiers();
     if (enter && (held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         // Qt's box leaves these to its window; here they start a new line, as
         // Enter alone does.
-        QKeyEvent plain(event->type(), event->key(), held & Qt::KeypadModifier, event->text(),
-                        event->isAutoRepeat(), quint16(event->count()));
+        QKeyEvent plain(event->type(), key, held & Qt::KeypadModifier, event->text(), event->isAutoRepeat(),
+                        quint16(event->count()));
         QPlainTextEdit::keyPressEvent(&plain);
     } else {
         QPlainTextEdit::keyPressEvent(event);
@@ -63,36 +166,169 @@ void ThemeTextBox::keyPressEvent(QKeyEvent *event)
     // handling, which rebuilds the whole text, is for keys the window itself
     // receives.
     event->accept();
+
+    cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    // A new line starts with the user's break, whatever block format Qt
+    // copied into it.
+    const bool newLine = enter && continues(block);
+    if (m_edited && !event->matches(QKeySequence::Undo) && !event->matches(QKeySequence::Redo) &&
+        (newLine || untidy(block.previous()) || untidy(block) || untidy(block.next()))) {
+        // Undo and Redo bring back pieces as they were; any other edit is
+        // tidied within its own step, so that one Undo takes back both.
+        cursor.joinPreviousEditBlock();
+        if (newLine)
+            setContinues(cursor, false);
+        tidyPieces(cursor, block.previous().isValid() ? block.previous() : block,
+                   block.next().isValid() ? block.next().position() : block.position());
+        cursor.endEditBlock();
+        cursor = textCursor();
+    }
+    if ((key == Qt::Key_Left || key == Qt::Key_Right) && cursor.atBlockEnd() &&
+        continues(cursor.block().next())) {
+        // The end of a piece and the start of the next are one place in the
+        // line: a step goes past both.
+        const auto mode = cursor.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+        cursor.movePosition(key == Qt::Key_Left ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter,
+                            mode);
+        setTextCursor(cursor);
+    }
 }
 
 void ThemeTextBox::insertFromMimeData(const QMimeData *source)
 {
+    if (isReadOnly() || !source->hasText())
+        return;
+    const QString text = source->text();
     // Decided before the text goes in: switched from the change notification
     // instead, the box would lay out a long line pasted as its only line
     // twice.
-    if (!wrapsAnywhere() && source->hasText() && holdsLongRun(source->text()))
+    if (!wrapsAnywhere() && holdsLongRun(text))
         setWrapAnywhere(true);
-    QPlainTextEdit::insertFromMimeData(source);
+    // As Qt's box pastes plain text, in one step that also cuts long lines
+    // into pieces before they are laid out.
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    const int start = cursor.selectionStart();
+    cursor.insertText(text);
+    QTextCursor walk(document());
+    walk.setPosition(start);
+    // The lines the text brought start with the user's breaks, whatever block
+    // format Qt copied into them.
+    while (walk.block() != cursor.block()) {
+        walk.movePosition(QTextCursor::NextBlock);
+        setContinues(walk, false);
+    }
+    tidyPieces(walk, document()->findBlock(start), cursor.position());
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
-void ThemeTextBox::followContentsChange(int position, int /*removed*/, int added)
+QMimeData *ThemeTextBox::createMimeDataFromSelection() const
 {
-    if (!wrapsAnywhere()) {
-        // Only the blocks that the change touched can have gained a long run.
-        const QTextBlock last = document()->findBlock(position + added);
-        for (QTextBlock block = document()->findBlock(position); block.isValid(); block = block.next()) {
-            if (holdsLongRun(block.text())) {
-                setWrapAnywhere(true);
-                return;
-            }
-            if (block == last)
-                break;
+    const QTextCursor cursor = textCursor();
+    const QTextBlock first = document()->findBlock(cursor.selectionStart());
+    const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+    bool pieces = false;
+    for (QTextBlock block = first; block != last && !pieces; block = block.next())
+        pieces = continues(block.next());
+    if (!pieces)
+        return QPlainTextEdit::createMimeDataFromSelection();
+    // As Qt copies plain text, without the breaks between pieces.
+    QString text;
+    for (QTextBlock block = first;; block = block.next()) {
+        if (block != first && !continues(block))
+            text += QLatin1Char('\n');
+        const int from = std::max(cursor.selectionStart() - block.position(), 0);
+        const int to = std::min(cursor.selectionEnd() - block.position(), textLength(block));
+        text += block.text().mid(from, to - from);
+        if (block == last)
+            break;
+    }
+    text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
+    auto *data = new QMimeData;
+    data->setText(text);
+    return data;
+}
+
+void ThemeTextBox::tidyPieces(QTextCursor &cursor, QTextBlock first, int to)
+{
+    QTextCursor end(document());
+    end.setPosition(std::min(to, document()->characterCount() - 1));
+    QTextBlock block = first;
+    while (block.isValid()) {
+        // A piece that has become short joins the one before it; the joined
+        // block keeps the place of the one before in its line.
+        const QTextBlock previous = block.previous();
+        if (continues(block) && textLength(previous) + textLength(block) <= LongestPiece) {
+            const bool previousContinues = continues(previous);
+            cursor.setPosition(block.position());
+            cursor.deletePreviousChar();
+            setContinues(cursor, previousContinues);
+            block = cursor.block();
         }
+        // Cut from the last piece back, so that the earlier ends stay put.
+        const std::vector<int> ends = pieceEnds(block.text());
+        if (!ends.empty()) {
+            QTextBlockFormat piece = block.blockFormat();
+            piece.setProperty(continuesLine, true);
+            const int start = block.position();
+            for (auto at = ends.rbegin(); at != ends.rend(); ++at) {
+                cursor.setPosition(start + *at);
+                cursor.insertBlock(piece, cursor.charFormat());
+            }
+            block = document()->findBlock(start + ends.back() + int(ends.size()));
+        }
+        if (block.position() >= end.block().position())
+            break;
+        block = block.next();
+    }
+}
+
+void ThemeTextBox::followContentsChange(int position, int removed, int added)
+{
+    m_edited = true;
+    if (!wrapsAnywhere()) {
+        // Only the lines that the change touched can have gained a long run.
+        if (holdsLongRunFrom(document()->findBlock(position), document()->findBlock(position + added)))
+            setWrapAnywhere(true);
         return;
     }
+    // Characters added without a space or break among them, a typed key
+    // above all, only lengthen runs: no need to look through the whole text.
+    if (removed == 0) {
+        QTextCursor change(document());
+        change.setPosition(position);
+        change.setPosition(position + added, QTextCursor::KeepAnchor);
+        const QString text = change.selectedText();
+        if (std::none_of(text.cbegin(), text.cend(), [](QChar character) { return character.isSpace(); }))
+            return;
+    }
     // Back to word wrapping once no long run is left anywhere.
-    if (!holdsLongRun(document()->toRawText()))
+    if (!holdsLongRunFrom(document()->begin(), document()->lastBlock()))
         setWrapAnywhere(false);
+}
+
+bool ThemeTextBox::holdsLongRunFrom(QTextBlock block, const QTextBlock &last) const
+{
+    // From the start of the line that `block` is in to the end of the one
+    // that `last` is in; a run goes on across the breaks between pieces.
+    while (continues(block))
+        block = block.previous();
+    const int lastPosition = last.position();
+    qsizetype run = 0;
+    for (; block.isValid(); block = block.next()) {
+        if (!continues(block)) {
+            if (block.position() > lastPosition)
+                break;
+            run = 0;
+        }
+        if (addsLongRun(block.text(), run))
+            return true;
+    }
+    return false;
 }
 
 bool ThemeTextBox::wrapsAnywhere() const

@@ -97,7 +97,7 @@ void ThemeTextWindow::fillThemeText(const QString &versionText)
 {
     QString text = theme::assembleThemeText(versionText, m_theme.values());
     text.replace(lineEnd, lineFeed);
-    m_text->setPlainText(text);
+    m_text->setText(text);
 }
 
 void ThemeTextWindow::compile()
