@@ -104,7 +104,9 @@ void LongValue(benchmark::State &state)
     app::destroyAll();
 }
 BENCHMARK(LongValue)
-    ->ArgsProduct({{ColourBox, FontNameBox, SizeList, FinderText}, {65536, 1'000'000, 10'000'000}})
+    // Six characters, a colour's length, give the machine's own floor: the
+    // longest gaps it shows whatever the box holds.
+    ->ArgsProduct({{ColourBox, FontNameBox, SizeList, FinderText}, {6, 65536, 1'000'000, 10'000'000}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
