@@ -21,7 +21,8 @@ namespace tintwright::ui {
 // the text stays in QLineEdit, where text(), setText() and textChanged() keep
 // working on the whole value, but QLineEdit is told to show nothing (NoEcho),
 // and the box itself lays out, paints and edits only the part around its view:
-// keys, mouse, input methods, clipboard and its own undo steps.
+// keys, mouse, input methods, clipboard and its own undo steps (measured in
+// bench/README.md).
 class ValueBox : public QLineEdit
 {
     Q_OBJECT
