@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -161,7 +162,7 @@ void TestValueBox::showsThePartAtTheCursor_data()
 }
 
 // The long box shows what a QLineEdit shows with only the part of the text
-// around the cursor, and a click there lands on the same character.
+// around the cursor, and a click or a drop there lands on the same character.
 void TestValueBox::showsThePartAtTheCursor()
 {
     QFETCH(QTestEventList, first);
@@ -209,6 +210,19 @@ void TestValueBox::showsThePartAtTheCursor()
     QTest::mouseDClick(reference, Qt::LeftButton, {}, inside);
     QVERIFY(!reference->selectedText().isEmpty());
     QCOMPARE(box->selectedText(), reference->selectedText());
+
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("DROPPED"));
+    for (QLineEdit *each : {static_cast<QLineEdit *>(box), reference}) {
+        QDragEnterEvent enter(inside, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(each, &enter);
+        QDragMoveEvent move(inside, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(each, &move);
+        QDropEvent drop(inside, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(each, &drop);
+    }
+    QVERIFY(reference->text().contains(QStringLiteral("DROPPED")));
+    QCOMPARE(box->text().mid(leftOut, reference->text().size()), reference->text());
 }
 
 // The item of the box's context menu with QLineEdit's caption, if enabled.

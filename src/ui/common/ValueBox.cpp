@@ -23,8 +23,10 @@ namespace {
 // QLineEdit's own margins around its text line.
 constexpr int horizontalMargin = 2;
 constexpr int verticalMargin = 1;
-// Characters laid out at first around the view; doubled until they fill it.
+// Characters laid out at first around the view; doubled until they fill it,
+// up to a limit that keeps a paint short even where characters take no room.
 constexpr int firstSlice = 128;
+constexpr int lastSlice = 1 << 16;
 // Characters on either side of the cursor that input methods see.
 constexpr int inputMethodReach = 256;
 
@@ -230,7 +232,9 @@ void ValueBox::replaceText(int at, int length, const QString &inserted, int anch
 {
     QString old = text();
     QString next = takeBuffer(old.size() - length + inserted.size());
-    next.append(QStringView(old).left(at)).append(inserted).append(QStringView(old).mid(at + length));
+    next.append(QStringView(old).left(at))
+        .append(QStringView(inserted))
+        .append(QStringView(old).mid(at + length));
     m_applying = true;
     // Before QLineEdit has the text: a change of echo mode during its
     // validation makes it copy the whole text once more. A text that gets
@@ -309,7 +313,8 @@ int ValueBox::stepFrom(int position, bool forward, bool words) const
     const QString &value = text();
     const QTextLayout::CursorMode mode = words ? QTextLayout::SkipWords : QTextLayout::SkipCharacters;
     // A word may be as long as the value: widen the stretch until the step
-    // ends inside it rather than at its edge.
+    // ends inside it rather than at its edge, or else stop at the edge of a
+    // stretch that is still quick to read, and go on from there next time.
     for (qsizetype reach = 64;; reach *= 4) {
         const int from = characterBoundary(value, int(std::max<qsizetype>(0, position - reach)));
         int to = int(std::min(value.size(), position + reach));
@@ -320,7 +325,7 @@ int ValueBox::stepFrom(int position, bool forward, bool words) const
         const int step =
             forward ? layout.nextCursorPosition(local, mode) : layout.previousCursorPosition(local, mode);
         const bool atEdge = forward ? step >= to - from && to < value.size() : step <= 0 && from > 0;
-        if (!atEdge)
+        if (!atEdge || reach >= lastSlice)
             return from + step;
     }
 }
@@ -569,7 +574,7 @@ int ValueBox::sliceEnd(int from, int minimumWidth) const
     const int length = int(text().size());
     for (int count = firstSlice;; count *= 2) {
         const int to = characterBoundary(text(), int(std::min<qint64>(length, qint64(from) + count)));
-        if (to >= length || widthBetween(from, to) >= minimumWidth)
+        if (to >= length || count >= lastSlice || widthBetween(from, to) >= minimumWidth)
             return to;
     }
 }
@@ -580,7 +585,7 @@ int ValueBox::sliceStart(int to, int minimumWidth) const
 {
     for (int count = firstSlice;; count *= 2) {
         const int from = characterBoundary(text(), std::max(0, to - count));
-        if (from <= 0 || widthBetween(from, to) >= minimumWidth)
+        if (from <= 0 || count >= lastSlice || widthBetween(from, to) >= minimumWidth)
             return from;
     }
 }
@@ -839,6 +844,14 @@ void ValueBox::mouseDoubleClickEvent(QMouseEvent *event)
     setSelection(start, end - start);
     m_tripleClick.start(QApplication::doubleClickInterval(), this);
     m_tripleClickAt = event->position().toPoint();
+}
+
+void ValueBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!m_long)
+        QLineEdit::dragEnterEvent(event);
+    else
+        placeDrop(event);
 }
 
 void ValueBox::dragMoveEvent(QDragMoveEvent *event)
