@@ -354,10 +354,15 @@ void ValueBox::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (handleLongKey(event))
-        event->accept();
-    else
+    if (!handleLongKey(event)) {
         QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // As QLineEdit does after each key it knows: the selection, if any, is
+    // what a middle click pastes.
+    if (QGuiApplication::clipboard()->supportsSelection())
+        copyValue(QClipboard::Selection);
 }
 
 bool ValueBox::handleLongKey(QKeyEvent *event)
