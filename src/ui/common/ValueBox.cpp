@@ -157,6 +157,8 @@ void ValueBox::showLong(bool on)
     m_first = 0;
     m_shift = 0;
     m_preedit.clear();
+    if (!on)
+        m_spare = QString();
     // NoEcho would also tell input methods that this is a password.
     const Qt::InputMethodHints hints = inputMethodHints();
     setEchoMode(on ? NoEcho : Normal);
