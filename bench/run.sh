@@ -15,7 +15,8 @@
 #   themepreview     one repaint of the theme preview, one edit reaching it
 #   themetextpaste   pasting one very long line into the theme text box
 #   longvalue        how long a very long value in a one-line box freezes
-#                    the window: paste, cursor blink, a key (latency probe)
+#                    the window: paste, cursor blink, keys at either end,
+#                    Home, a repaint (latency probe)
 #
 # For the Google Benchmark ones, ARGS go to the benchmark, e.g.
 # --benchmark_repetitions=5 or --benchmark_filter=PasteLongLine/1000000.

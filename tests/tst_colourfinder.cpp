@@ -480,23 +480,34 @@ void TestColourFinder::okayCopies()
 void TestColourFinder::pastedTextCopied_data()
 {
     QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("byKeys"); // Ctrl+A, Ctrl+V; else paste()
     QTest::addColumn<QString>("copied");
-    QTest::newRow("line break becomes a space") << "00FF00\r\nINJECTED_KEY=1"
-                                                << "00FF00 INJECTED_KEY=1";
-    QTest::newRow("each break kind") << QStringLiteral("1\r2\n3\u00854\u20285\u20296") << "1 2 3 4 5 6";
+    QTest::newRow("line break becomes a space")
+        << "00FF00\r\nINJECTED_KEY=1" << false << "00FF00 INJECTED_KEY=1";
+    QTest::newRow("each break kind") << QStringLiteral("1\r2\n3\u00854\u20285\u20296") << false
+                                     << "1 2 3 4 5 6";
     const QString longText = QString(39'999, QLatin1Char('F')) + QLatin1Char('0');
-    QTest::newRow("40,000 characters, whole") << longText << longText;
+    QTest::newRow("40,000 characters, whole") << longText << false << longText;
+    QTest::newRow("40,000 characters by keys, whole") << longText << true << longText;
+    QTest::newRow("line breaks in a long text by keys")
+        << QStringLiteral("F\r\n").repeated(20'000) << true << QStringLiteral("F ").repeated(20'000);
 }
 
 void TestColourFinder::pastedTextCopied()
 {
     QFETCH(QString, pasted);
+    QFETCH(bool, byKeys);
     QFETCH(QString, copied);
     QTest::mouseClick(control<QPushButton>(editor, pickButtonName(4)), Qt::LeftButton);
     auto *text = control<QLineEdit>(finder, QStringLiteral("Text1"));
     QApplication::clipboard()->setText(pasted);
-    text->selectAll();
-    text->paste();
+    if (byKeys) {
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        text->selectAll();
+        text->paste();
+    }
     QCOMPARE(text->text(), copied);
 
     QTest::mouseClick(control<QPushButton>(finder, QStringLiteral("OK")), Qt::LeftButton);

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void everyControlHoldsOneLine();
     void longValuesKeptWhole_data();
     void longValuesKeptWhole();
+    void longValueEditedInPlace_data();
+    void longValueEditedInPlace();
     void listItemsPickedFromThePopup();
     void quitQuestion_data();
     void quitQuestion();
@@ -366,6 +368,51 @@ void TestEditor::longValuesKeptWhole()
     else
         editor->setText(target, value);
     QCOMPARE(editor->text(target), value);
+}
+
+void TestEditor::longValueEditedInPlace_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("colour box") << "PC1";
+    QTest::newRow("font name") << "CTFN";
+    QTest::newRow("style list") << "SubTFS";
+    QTest::newRow("size list") << "CTFSize";
+}
+
+// Keys on a value far beyond what QLineEdit lays out itself: each edit
+// reaches the theme at its place, and undo goes back step by step.
+void TestEditor::longValueEditedInPlace()
+{
+    QFETCH(QString, control);
+    const ThemeField &target = field(qPrintable(control));
+    QWidget *holder = editor->control(target);
+    holder->setFocus();
+    const QString value = QString(199'999, QLatin1Char('B')) + QLatin1Char('E');
+    QApplication::clipboard()->setText(value);
+    QTest::keyClick(holder, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(holder, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editor->text(target), value);
+
+    QTest::keyClicks(holder, QStringLiteral("Q"));
+    QTest::keyClick(holder, Qt::Key_Home);
+    QTest::keyClick(holder, Qt::Key_Delete);
+    QTest::keyClicks(holder, QStringLiteral("S"));
+    QCOMPARE(editor->text(target), QLatin1Char('S') + value.mid(1) + QLatin1Char('Q'));
+    QCOMPARE(lineEditOf(holder)->cursorPosition(), 1);
+
+    QTest::keyClick(holder, Qt::Key_End);
+    QTest::keyClick(holder, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(holder, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(holder, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("EQ"));
+    QCOMPARE(editor->text(target), QLatin1Char('S') + value.mid(1, value.size() - 2));
+
+    for (const QString &before :
+         {QLatin1Char('S') + value.mid(1) + QLatin1Char('Q'), value.mid(1) + QLatin1Char('Q'),
+          value + QLatin1Char('Q'), value, QString::fromLatin1(target.defaultText)}) {
+        QTest::keyClick(holder, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor->text(target), before);
+    }
 }
 
 void TestEditor::listItemsPickedFromThePopup()

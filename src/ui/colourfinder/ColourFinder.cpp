@@ -173,9 +173,8 @@ void ColourFinder::buildControls()
     auto *label = new QLabel(QStringLiteral("Hex #"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(labelGeometry);
-    m_hexText = new QLineEdit(QStringLiteral("000000"), this);
+    m_hexText = new ValueBox(QStringLiteral("000000"), this);
     m_hexText->setObjectName(QStringLiteral("Text1"));
-    makeValueBox(m_hexText);
     m_hexText->setGeometry(textGeometry);
     label->setBuddy(m_hexText);
 }

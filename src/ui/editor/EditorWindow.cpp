@@ -78,8 +78,7 @@ void bindToLabel(QWidget *control, QLabel *label, const ThemeField &field)
 QWidget *makeFontControl(QWidget *client, const ThemeField &field, QCompleter *standIn)
 {
     if (field.kind == ThemeFieldKind::FontName) {
-        auto *box = new QLineEdit(QString::fromLatin1(field.defaultText), client);
-        makeValueBox(box);
+        auto *box = new ValueBox(QString::fromLatin1(field.defaultText), client);
         QPalette lightGreen = box->palette();
         lightGreen.setColor(QPalette::Base, rgb(0xC0FFC0));
         box->setPalette(lightGreen);
@@ -91,11 +90,10 @@ QWidget *makeFontControl(QWidget *client, const ThemeField &field, QCompleter *s
     // has none: a stand-in, taken off again at once, keeps it from doing so
     // (measured in bench/README.md). Typed text stays as typed; items are
     // picked from the popup.
-    auto *text = new QLineEdit(list);
+    auto *text = new ValueBox(list);
     text->setCompleter(standIn);
     list->setLineEdit(text);
     text->setCompleter(nullptr);
-    makeValueBox(text);
     // A typed text is a value, not a new list item.
     list->setInsertPolicy(QComboBox::NoInsert);
     list->addItems(Catalogue::listItems(field));
@@ -166,8 +164,7 @@ void EditorWindow::buildColourRows(QWidget *client)
         const int boxEnd = left ? leftBoxX + leftBoxWidth : rightBoxEnd;
 
         QLabel *label = addLabel(client, index + 1, field, QRect(labelX, y + 2, boxX - labelX - 2, 17));
-        auto *box = new QLineEdit(client);
-        makeValueBox(box);
+        auto *box = new ValueBox(client);
         bindToLabel(box, label, field);
         m_controls[Catalogue::positionOf(field)] = box;
         QPalette white = box->palette();
