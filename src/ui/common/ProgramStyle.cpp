@@ -11,6 +11,7 @@
 #include <QStyleOption>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -157,15 +158,39 @@ private:
     QIcon m_icon;
 };
 
+// A box frame kept for every width: both ends and a stretch of the middle,
+// wide enough that the ends' rounded corners stay out of the middle.
+constexpr int piecedEnd = 6;
+constexpr int piecedMiddle = 64;
+constexpr int piecedWidth = 2 * piecedEnd + piecedMiddle;
+
+// Copies a drawing `piecedWidth` wide over `rect`: its two ends, and its
+// middle as often as the width needs. Whole device pixels only: nothing is
+// scaled.
+void drawPieced(QPainter *painter, const QRect &rect, const QPixmap &kept)
+{
+    const qreal scale = kept.devicePixelRatio();
+    const auto part = [&](int x, int from, int width) {
+        painter->drawPixmap(QPointF(rect.left() + x, rect.top()), kept,
+                            QRectF(from * scale, 0, width * scale, rect.height() * scale));
+    };
+    part(0, 0, piecedEnd);
+    const int middleEnd = rect.width() - piecedEnd;
+    for (int x = piecedEnd; x < middleEnd; x += piecedMiddle)
+        part(x, piecedEnd, std::min(piecedMiddle, middleEnd - x));
+    part(middleEnd, piecedWidth - piecedEnd, piecedEnd);
+}
+
 } // namespace
 
 ProgramStyle::ProgramStyle(const QString &baseName)
     : QProxyStyle(QStyleFactory::create(baseName))
+    , m_fusion(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
 {}
 
 template <class Draw>
-void ProgramStyle::drawKept(const QString &key, const QStyleOption *option, QPainter *painter,
-                            const QWidget *widget, Draw draw) const
+QPixmap ProgramStyle::kept(const QString &key, const QStyleOption *option, QPainter *painter,
+                           const QWidget *widget, Draw draw) const
 {
     QPixmap kept;
     if (!QPixmapCache::find(key, &kept)) {
@@ -183,7 +208,14 @@ void ProgramStyle::drawKept(const QString &key, const QStyleOption *option, QPai
         onKept.end();
         QPixmapCache::insert(key, kept);
     }
-    painter->drawPixmap(option->rect.topLeft(), kept);
+    return kept;
+}
+
+template <class Draw>
+void ProgramStyle::drawKept(const QString &key, const QStyleOption *option, QPainter *painter,
+                            const QWidget *widget, Draw draw) const
+{
+    painter->drawPixmap(option->rect.topLeft(), kept(key, option, painter, widget, draw));
 }
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
@@ -193,13 +225,24 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
     if (element == PE_PanelLineEdit && frame && qobject_cast<const QLineEdit *>(widget) &&
         copiesExactly(painter)) {
         if (const std::optional<QColor> ground = backdrop(widget)) {
-            DrawingKey key('p', option, widget, *ground, painter->device()->devicePixelRatio());
+            // Fusion draws every column of a box's middle alike: one drawing
+            // of a narrow box serves every width, with its middle repeated.
+            const bool pieced = m_fusion && option->rect.width() > piecedWidth;
+            QStyleOptionFrame drawn = *frame;
+            if (pieced)
+                drawn.rect.setWidth(piecedWidth);
+            DrawingKey key('p', &drawn, widget, *ground, painter->device()->devicePixelRatio());
             key.add(quint32(frame->lineWidth));
             key.add(quint32(frame->midLineWidth));
             key.add(quint32(frame->features));
             key.add(quint32(frame->frameShape));
-            drawKept(key.text(), option, painter, widget,
-                     [&](QPainter *onKept) { QProxyStyle::drawPrimitive(element, option, onKept, widget); });
+            const auto draw = [&](QPainter *onKept) {
+                QProxyStyle::drawPrimitive(element, &drawn, onKept, widget);
+            };
+            if (pieced)
+                drawPieced(painter, option->rect, kept(key.text(), &drawn, painter, widget, draw));
+            else
+                drawKept(key.text(), option, painter, widget, draw);
             return;
         }
     }
