@@ -1,5 +1,5 @@
-// Starts the program as main() does and ends after the editor's first paint.
-// With --all it then opens every other window once before it ends. Under
+// Starts and ends the program as main() does, ending after the editor's first
+// paint. With --all it then opens every other window once before it ends. Under
 // callgrind (bench/run.sh callgrind) it dumps the counts after each part.
 #include "FirstPaint.h"
 #include "app/App.h"
@@ -64,5 +64,5 @@ int main(int argc, char *argv[])
             openEveryWindow();
         QCoreApplication::exit(0);
     });
-    return QApplication::exec();
+    return app::finish(QApplication::exec());
 }
