@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Times the start-up benchmarks side by side, alternating runs, and reports
-medians, their ratio and peak memory (maximum resident set size)."""
+medians, their ratio and peak memory (maximum resident set size).
+Usage: measure.py FOLDER RUNS LABEL [--runner COMMAND...]: with --runner, each
+program is started through COMMAND (Wine), and the programs end in .exe."""
 import os
 import re
 import statistics
@@ -21,12 +23,23 @@ def run(command):
     return elapsed, usage.ru_maxrss, errors
 
 
+# Each window opens within one frame of 16 ms; the theme text window, with
+# the packager that its load step brings up, within two.
+FRAMES = {"theme text + packager": 2}
+FRAME_MS = 16
+
+
 def main():
     folder, runs, label = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+    runner, suffix = [], ""
+    if len(sys.argv) > 4 and sys.argv[4] == "--runner":
+        runner, suffix = sys.argv[5:], ".exe"
+    bare_program, editor_program = (runner + [os.path.join(folder, name + suffix)]
+                                    for name in ("startup_bare", "startup_editor"))
     commands = {
-        "bare window": [os.path.join(folder, "startup_bare")],
-        "editor": [os.path.join(folder, "startup_editor")],
-        "editor + every window": [os.path.join(folder, "startup_editor"), "--all"],
+        "bare window": bare_program,
+        "editor": editor_program,
+        "editor + every window": editor_program + ["--all"],
     }
     times = {name: [] for name in commands}
     memory = {name: [] for name in commands}
@@ -54,13 +67,17 @@ def main():
     time_ratio = statistics.median(editor) / statistics.median(bare)
     rss_ratio = statistics.median(memory["editor"]) / statistics.median(memory["bare window"])
     opening = statistics.median(every_window)
-    print(f"editor / bare time   {time_ratio:5.2f}  (goal <= 1.5)  {'ok' if time_ratio <= 1.5 else 'MISSED'}")
-    print(f"editor / bare memory {rss_ratio:5.2f}  (goal <= 1.3)  {'ok' if rss_ratio <= 1.3 else 'MISSED'}")
+    time_goal = 1.5 if runner else 1.3
+    print(f"editor / bare time   {time_ratio:5.2f}  (goal <= {time_goal})  {'ok' if time_ratio <= time_goal else 'MISSED'}")
+    print(f"editor / bare memory {rss_ratio:5.2f}  (goal <= 1.15) {'ok' if rss_ratio <= 1.15 else 'MISSED'}")
     print(f"opening every window {opening:5.1f} ms (goal <= 20)  {'ok' if opening <= 20 else 'MISSED'}")
     for window, taken in each_window.items():
         median = statistics.median(taken)
-        frame = "within one 16 ms frame" if median <= 16 else "LONGER than one 16 ms frame"
-        print(f"  {window:24s} median {median:5.1f} ms, slowest {max(taken):5.1f} ms  {frame}")
+        frames = FRAMES.get(window, 1)
+        limit = frames * FRAME_MS
+        within = f"{frames} frame{'s' if frames > 1 else ''} ({limit} ms)"
+        verdict = f"within {within}" if median <= limit else f"LONGER than {within}"
+        print(f"  {window:24s} median {median:5.1f} ms, slowest {max(taken):5.1f} ms  {verdict}")
 
 
 if __name__ == "__main__":
