@@ -5,19 +5,34 @@ Usage: measure.py FOLDER RUNS LABEL [--runner COMMAND...]: with --runner, each
 program is started through COMMAND (Wine), and the programs end in .exe."""
 import os
 import re
+import signal
 import statistics
 import subprocess
 import sys
+import threading
 import time
 
 
+# A run that has not ended by then is stopped and left out: under Wine a
+# program now and then fails to make its window and then waits for good.
+HANG_SECONDS = 60
+
+
 def run(command):
+    """(seconds, peak RSS in KiB, standard error), or None for a run that hung."""
     start = time.perf_counter()
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    stopper = threading.Timer(HANG_SECONDS, process.kill)
+    stopper.start()
     _, status, usage = os.wait4(process.pid, 0)
+    stopper.cancel()
     elapsed = time.perf_counter() - start
     errors = process.stderr.read().decode(errors="replace")
     process.stderr.close()
+    if os.WIFSIGNALED(status) and os.WTERMSIG(status) == signal.SIGKILL and elapsed >= HANG_SECONDS:
+        program = next((part for part in command if os.path.basename(part).startswith("startup_")), command[0])
+        print(f"{os.path.basename(program)}: no end after {HANG_SECONDS} s, run left out", file=sys.stderr)
+        return None
     if status != 0:
         sys.exit(f"{command[0]} failed ({status}): {errors}")
     return elapsed, usage.ru_maxrss, errors
@@ -49,7 +64,10 @@ def main():
         run(command)
     for _ in range(runs):
         for name, command in commands.items():
-            elapsed, rss, errors = run(command)
+            result = run(command)
+            if result is None:
+                continue
+            elapsed, rss, errors = result
             times[name].append(elapsed)
             memory[name].append(rss)
             found = re.search(r"all windows: (\d+) us \((.*)\)", errors)
@@ -59,7 +77,9 @@ def main():
                     window, micros = part.rsplit(" ", 1)
                     each_window.setdefault(window, []).append(int(micros) / 1000)
 
-    print(f"== {label}: {runs} alternating runs each")
+    print(f"== {label}: {runs} alternating runs each"
+          + "".join(f", {runs - len(times[name])} of the {name} left out" for name in commands
+                    if len(times[name]) < runs))
     for name in commands:
         print(f"{name:24s} median {statistics.median(times[name]) * 1000:7.1f} ms"
               f"   peak RSS {statistics.median(memory[name]) / 1024:6.1f} MiB")
