@@ -1,8 +1,8 @@
 // The application's style: the platform's own, drawing the same pixels, with
 // two savings for the editor's start-up (measured in bench/README.md). It
-// draws the frames of editable lists once per size and colours, and those of
-// text boxes once per height and colours, instead of once per control, as the
-// editor shows dozens of them in a handful of sizes. And it makes the icon of a menu bar's extension button,
+// draws the frames of text boxes and editable lists once per height and
+// colours instead of once per control, as the editor shows dozens of them in
+// a handful of sizes. And it makes the icon of a menu bar's extension button,
 // shown only when the menus do not fit, when it is first shown rather than
 // with every menu bar, which keeps Qt's search for image plugins out of the
 // start-up.
