@@ -48,9 +48,9 @@ QPointer<QWidget> &slot(const char *className)
 {
     static const bool cleanupConnected = [] {
         if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            // When the event loop ends, the process ends: the system takes
-            // the windows back at once, and deleting them one by one first
-            // only makes the end slower (bench/README.md).
+            // When the event loop ends, the process ends, and the system
+            // takes the windows back faster than deleting them one by one
+            // (bench/README.md); only a leak checker needs them deleted.
             if (platform::leakChecked)
                 QObject::connect(application, &QCoreApplication::aboutToQuit, application, &destroyAll);
             QObject::connect(application, &QGuiApplication::focusWindowChanged, application, &noteActivation);
