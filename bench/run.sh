@@ -6,7 +6,9 @@
 #   bench/run.sh NAME [ARGS...]
 #
 #   startup [RUNS]   start-up time and peak memory against a bare Qt window,
-#                    offscreen and on a virtual X server (RUNS default 30)
+#                    offscreen and on a virtual X server (RUNS default 30),
+#                    then the Windows program under Wine where Wine, the
+#                    cross compiler and the Qt for Windows are there
 #   callgrind        the same start-up counted in instructions (valgrind)
 #   colourfinder     one colour update of the colour finder, repaint included
 #   opentheme        opening a 68-line theme and a 10 MB file of themes
@@ -49,6 +51,7 @@ startup | callgrind)
         xvfb-run -a -s "-screen 0 1280x1024x24" env -u QT_QPA_PLATFORM \
             python3 bench/startup/measure.py "$folder/startup" "$runs" "virtual X server"
     fi
+    bench/startup/wine.sh "$runs"
     ;;
 colourfinder | longvalue | opentheme | packager | themepreview | themetextpaste)
     ensure_packages "${TINTWRIGHT_PACKAGES[@]}" libbenchmark-dev

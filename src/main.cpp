@@ -17,5 +17,5 @@ int main(int argc, char *argv[])
     tintwright::app::CommandLine commandLine(tintwright::platform::programArguments(argc, argv));
     QApplication application(commandLine.argc(), commandLine.argv());
     tintwright::app::start(commandLine.arguments());
-    return QApplication::exec();
+    return tintwright::app::finish(QApplication::exec());
 }

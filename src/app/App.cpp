@@ -1,13 +1,17 @@
 #include "app/App.h"
 
 #include "app/Windows.h"
+#include "platform/LeakCheck.h"
 #include "ui/common/Message.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/editor/EditorWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QWindow>
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace tintwright::app {
@@ -91,6 +95,16 @@ void endProcess()
     // exit(), not quit(): quit() would first ask every window to close and so
     // run their close handlers, which ask the quit question again.
     QCoreApplication::exit(0);
+}
+
+int finish(int status)
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    if (platform::leakChecked || clipboard->ownsClipboard() || clipboard->ownsSelection() ||
+        clipboard->ownsFindBuffer())
+        return status;
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 void setEndProcessHook(std::function<void()> hook)

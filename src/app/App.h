@@ -18,6 +18,15 @@ void start(const QStringList &arguments = {});
 // window's close handler and without saving anything.
 void endProcess();
 
+// The end of main(), once the event loop has returned `status`: ends the
+// process at once, leaving the windows and all they hold to the system,
+// which takes them back faster than deleting them one by one
+// (bench/README.md). Returns `status` instead, for the usual orderly end,
+// while the program holds the clipboard (a clipboard manager takes its
+// contents over only as the application object goes) and under a leak
+// checker.
+int finish(int status);
+
 // Replaces what endProcess() does, so that tests can observe the end of the
 // process without leaving their own event loop. An empty function restores the
 // default.

@@ -41,7 +41,7 @@ template <class T> T *show()
 theme::ThemeModel &themeModel();
 
 // Deletes every window without running close handlers, and starts the theme
-// afresh. Used when the event loop has ended and between tests.
+// afresh. Used between tests, and by tools before they end.
 void destroyAll();
 
 } // namespace tintwright::app

@@ -11,6 +11,7 @@
 #include <QStyleOption>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -157,15 +158,46 @@ private:
     QIcon m_icon;
 };
 
+// A frame kept for every width: its two ends and a stretch of its middle,
+// wide enough that what the ends hold (rounded corners, a list's arrow
+// button) stays out of the middle.
+struct Pieces
+{
+    int left;
+    int right;
+    static constexpr int middle = 64;
+    int width() const { return left + middle + right; }
+};
+constexpr Pieces boxPieces{6, 6};
+constexpr Pieces listPieces{6, 32};
+
+// Copies a drawing `pieces.width()` wide over `rect`: its two ends, and its
+// middle as often as the width needs. Whole device pixels only: nothing is
+// scaled.
+void drawPieced(QPainter *painter, const QRect &rect, const QPixmap &kept, Pieces pieces)
+{
+    const qreal scale = kept.devicePixelRatio();
+    const auto part = [&](int x, int from, int width) {
+        painter->drawPixmap(QPointF(rect.left() + x, rect.top()), kept,
+                            QRectF(from * scale, 0, width * scale, rect.height() * scale));
+    };
+    part(0, 0, pieces.left);
+    const int middleEnd = rect.width() - pieces.right;
+    for (int x = pieces.left; x < middleEnd; x += Pieces::middle)
+        part(x, pieces.left, std::min(Pieces::middle, middleEnd - x));
+    part(middleEnd, pieces.width() - pieces.right, pieces.right);
+}
+
 } // namespace
 
 ProgramStyle::ProgramStyle(const QString &baseName)
     : QProxyStyle(QStyleFactory::create(baseName))
+    , m_fusion(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
 {}
 
 template <class Draw>
-void ProgramStyle::drawKept(const QString &key, const QStyleOption *option, QPainter *painter,
-                            const QWidget *widget, Draw draw) const
+QPixmap ProgramStyle::kept(const QString &key, const QStyleOption *option, QPainter *painter,
+                           const QWidget *widget, Draw draw) const
 {
     QPixmap kept;
     if (!QPixmapCache::find(key, &kept)) {
@@ -183,7 +215,14 @@ void ProgramStyle::drawKept(const QString &key, const QStyleOption *option, QPai
         onKept.end();
         QPixmapCache::insert(key, kept);
     }
-    painter->drawPixmap(option->rect.topLeft(), kept);
+    return kept;
+}
+
+template <class Draw>
+void ProgramStyle::drawKept(const QString &key, const QStyleOption *option, QPainter *painter,
+                            const QWidget *widget, Draw draw) const
+{
+    painter->drawPixmap(option->rect.topLeft(), kept(key, option, painter, widget, draw));
 }
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
@@ -193,13 +232,24 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
     if (element == PE_PanelLineEdit && frame && qobject_cast<const QLineEdit *>(widget) &&
         copiesExactly(painter)) {
         if (const std::optional<QColor> ground = backdrop(widget)) {
-            DrawingKey key('p', option, widget, *ground, painter->device()->devicePixelRatio());
+            // Fusion draws every column of a box's middle alike: one drawing
+            // of a narrow box serves every width, with its middle repeated.
+            const bool pieced = m_fusion && option->rect.width() > boxPieces.width();
+            QStyleOptionFrame drawn = *frame;
+            if (pieced)
+                drawn.rect.setWidth(boxPieces.width());
+            DrawingKey key('p', &drawn, widget, *ground, painter->device()->devicePixelRatio());
             key.add(quint32(frame->lineWidth));
             key.add(quint32(frame->midLineWidth));
             key.add(quint32(frame->features));
             key.add(quint32(frame->frameShape));
-            drawKept(key.text(), option, painter, widget,
-                     [&](QPainter *onKept) { QProxyStyle::drawPrimitive(element, option, onKept, widget); });
+            const auto draw = [&](QPainter *onKept) {
+                QProxyStyle::drawPrimitive(element, &drawn, onKept, widget);
+            };
+            if (pieced)
+                drawPieced(painter, option->rect, kept(key.text(), &drawn, painter, widget, draw), boxPieces);
+            else
+                drawKept(key.text(), option, painter, widget, draw);
             return;
         }
     }
@@ -212,14 +262,24 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
     const auto *list = qstyleoption_cast<const QStyleOptionComboBox *>(option);
     if (control == CC_ComboBox && list && qobject_cast<const QComboBox *>(widget) && copiesExactly(painter)) {
         if (const std::optional<QColor> ground = backdrop(widget)) {
-            DrawingKey key('l', option, widget, *ground, painter->device()->devicePixelRatio());
+            // As a text box's, with the arrow button in the right end.
+            const bool pieced = m_fusion && option->rect.width() > listPieces.width();
+            QStyleOptionComboBox drawn = *list;
+            if (pieced)
+                drawn.rect.setWidth(listPieces.width());
+            DrawingKey key('l', &drawn, widget, *ground, painter->device()->devicePixelRatio());
             key.add(quint32(list->editable));
             key.add(quint32(list->frame));
             key.add(quint32(list->subControls));
             key.add(quint32(list->activeSubControls));
-            drawKept(key.text(), option, painter, widget, [&](QPainter *onKept) {
-                QProxyStyle::drawComplexControl(control, option, onKept, widget);
-            });
+            const auto draw = [&](QPainter *onKept) {
+                QProxyStyle::drawComplexControl(control, &drawn, onKept, widget);
+            };
+            if (pieced)
+                drawPieced(painter, option->rect, kept(key.text(), &drawn, painter, widget, draw),
+                           listPieces);
+            else
+                drawKept(key.text(), option, painter, widget, draw);
             return;
         }
     }

@@ -1,5 +1,7 @@
 #include "ui/common/WindowRegistry.h"
 
+#include "platform/LeakCheck.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QHash>
@@ -46,7 +48,11 @@ QPointer<QWidget> &slot(const char *className)
 {
     static const bool cleanupConnected = [] {
         if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            QObject::connect(application, &QCoreApplication::aboutToQuit, application, &destroyAll);
+            // When the event loop ends, the process ends, and the system
+            // takes the windows back faster than deleting them one by one
+            // (bench/README.md); only a leak checker needs them deleted.
+            if (platform::leakChecked)
+                QObject::connect(application, &QCoreApplication::aboutToQuit, application, &destroyAll);
             QObject::connect(application, &QGuiApplication::focusWindowChanged, application, &noteActivation);
         }
         return true;

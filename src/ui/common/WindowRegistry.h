@@ -34,8 +34,8 @@ void bringToFront(QWidget *window);
 // box goes whose own window is hidden.
 QWidget *lastActiveWindow();
 
-// Deletes every window without running close handlers. Used when the event
-// loop has ended and between tests.
+// Deletes every window without running close handlers. Used between tests,
+// and under a leak checker when the event loop has ended.
 void destroyAll();
 
 } // namespace tintwright::ui

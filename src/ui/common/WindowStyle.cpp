@@ -5,9 +5,12 @@
 #include "ui/common/ProgramStyle.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPalette>
+
+#include <algorithm>
 
 namespace tintwright::ui {
 
@@ -46,8 +49,17 @@ void fixClientSize(QMainWindow *window, QSize size)
 QFont programFont()
 {
     // The widest of the common sans-serif faces, so that the captions fit in
-    // any narrower one that stands in for it.
-    QFont font(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana")});
+    // any narrower one that stands in for it. Named alone where it is
+    // installed: with a second family, loading the font also asks the system
+    // for its whole list of fallback fonts, a cost to the start-up
+    // (bench/README.md); alone, the list is asked for only when a character
+    // is missing from it.
+    const QString widest = QStringLiteral("DejaVu Sans");
+    const QStringList installed = QFontDatabase::families();
+    const bool present = std::any_of(installed.cbegin(), installed.cend(), [&widest](const QString &family) {
+        return family == widest || family.startsWith(widest + QLatin1String(" ["));
+    });
+    QFont font(present ? QStringList{widest} : QStringList{widest, QStringLiteral("Verdana")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     font.setWeight(QFont::Normal);
