@@ -31,6 +31,8 @@
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -211,6 +213,7 @@ private Q_SLOTS:
     void readabilityFlagsLowContrast_data();
     void readabilityFlagsLowContrast();
     void readabilityListFollowsEdits();
+    void windowFitsTheScreen();
     void hatchedListShortened_data();
     void hatchedListShortened();
 
@@ -649,6 +652,25 @@ void TestThemePreview::readabilityListFollowsEdits()
     QCOMPARE(flagged[0]->parent()->text(0), QStringLiteral("black on Secondary Color 3"));
 }
 
+void TestThemePreview::windowFitsTheScreen()
+{
+    // The sample and the list side by side are wider than many screens; the
+    // window must not open wider than the screen it opens on.
+    auto *preview = app::show<ui::ThemePreviewWindow>();
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY2(preview->width() <= room.width() && preview->height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                            .arg(preview->width())
+                            .arg(preview->height())
+                            .arg(room.width())
+                            .arg(room.height())));
+    QVERIFY(preview->fullSize().width() > room.width()); // else this checks nothing
+    // Everything stays reachable: the sample scrolls.
+    auto *scroller = preview->findChild<QScrollArea *>(QStringLiteral("SampleArea"));
+    QVERIFY(scroller);
+    QVERIFY(scroller->horizontalScrollBar()->maximum() > 0);
+}
+
 void TestThemePreview::hatchedListShortened_data()
 {
     QTest::addColumn<QStringList>("hatched"); // the colours that are no colour
@@ -826,8 +848,12 @@ void TestThemePreview::hintWhileNoColourIsValid()
 void TestThemePreview::manyEditsOneRepaint()
 {
     auto *editor = app::show<ui::EditorWindow>();
+    // A valid colour first: the hint above the sample goes, and the room it
+    // leaves is painted once, before the counting starts.
+    editor->setText(field("PC1"), QStringLiteral("3366CC"));
     auto *preview = app::show<ui::ThemePreviewWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(preview));
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     auto *paints = new PaintCounter(preview->sample());
 

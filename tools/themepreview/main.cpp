@@ -48,6 +48,8 @@ int main(int argc, char *argv[])
 
     auto *editor = app::window<ui::EditorWindow>();
     auto *preview = app::show<ui::ThemePreviewWindow>();
+    // The offscreen screen is small; the pictures show the whole sample.
+    preview->resize(preview->fullSize());
     bool ok = save(preview, output, QStringLiteral("initial"));
     const auto fields = Catalogue::fieldsInTextOrder();
     for (const tools::ExampleTheme &theme : tools::exampleThemes) {

@@ -10,9 +10,11 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -85,8 +87,13 @@ ThemePreviewWindow::ThemePreviewWindow(const theme::ThemeModel &theme, QWidget *
     refresh();
     const int hintHeight =
         m_hint->isVisibleTo(this) ? m_hint->heightForWidth(m_sample->sizeHint().width()) : 0;
-    resize(m_sample->sizeHint() +
-           QSize(m_readability->minimumWidth() + 8, hintHeight + saveButton->sizeHint().height() + 8));
+    m_fullSize = m_sample->sizeHint() +
+                 QSize(m_readability->minimumWidth() + 8, hintHeight + saveButton->sizeHint().height() + 8);
+    // On a smaller screen the window fits it, and the sample scrolls.
+    QSize size = m_fullSize;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+    resize(size);
 }
 
 void ThemePreviewWindow::scheduleRefresh()

@@ -28,6 +28,10 @@ public:
     // below 4.5:1 flagged with the field to change.
     QTreeWidget *readability() const { return m_readability; }
 
+    // The window's size with the whole sample in view; it opens smaller on
+    // a screen that has no room for that.
+    QSize fullSize() const { return m_fullSize; }
+
     // "Save Picture...": asks for a file name, then writes the sample there.
     void savePicture();
     // Writes the sample as PNG; says why in a message when it cannot.
@@ -45,6 +49,7 @@ private:
     QLabel *m_hint = nullptr;
     QTreeWidget *m_readability = nullptr;
     bool m_refreshPending = false;
+    QSize m_fullSize;
 };
 
 } // namespace tintwright::ui
