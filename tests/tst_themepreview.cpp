@@ -6,6 +6,7 @@
 #include "support/Controls.h"
 #include "support/FileFaults.h"
 #include "support/ModalAnswer.h"
+#include "support/Pixels.h"
 #include "support/TestFolder.h"
 #include "ui/colourfinder/ColourFinder.h"
 #include "ui/editor/EditorWindow.h"
@@ -93,38 +94,14 @@ QString elementName(Element element)
     return QString::fromLatin1(QMetaEnum::fromType<Element>().valueToKey(int(element)));
 }
 
-// Pixels of text in a colour: smoothed glyphs of a small plain font have
-// few pixels in the colour itself, so those close to it count too.
-int countNear(const QImage &image, const QRect &area, QRgb colour)
-{
-    int found = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            found += std::abs(qRed(pixel) - qRed(colour)) + std::abs(qGreen(pixel) - qGreen(colour)) +
-                         std::abs(qBlue(pixel) - qBlue(colour)) <=
-                     24;
-        }
-    return found;
-}
-
-int count(const QImage &image, const QRect &area, QRgb colour)
-{
-    int found = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            found += image.pixel(x, y) == colour;
-    return found;
-}
-
 // True when every pixel of `area` is one of the hatch's two colours and both
 // occur.
 bool isHatched(const QImage &image, const QRect &area)
 {
     const QRgb ink = ThemeSample::hatchInk().rgb();
     const QRgb paper = ThemeSample::hatchPaper().rgb();
-    const int inks = count(image, area, ink);
-    const int papers = count(image, area, paper);
+    const int inks = test::countPixels(image, area, ink);
+    const int papers = test::countPixels(image, area, paper);
     const int pixels = area.width() * area.height();
     // A single dot (of a bump pattern) shows one of the two.
     if (pixels == 1)
@@ -369,14 +346,15 @@ void TestThemePreview::elementsShowTheirColours()
         QVERIFY2(!spot.isEmpty() && image.rect().contains(spot), qPrintable(what));
         const QRgb colour = ruleColour(values, rule);
         if (rule.text)
-            QVERIFY2(countNear(image, spot, colour) >= 3, qPrintable(what));
+            QVERIFY2(test::countPixelsNear(image, spot, colour) >= 3, qPrintable(what));
         else
-            QVERIFY2(count(image, spot, colour) == spot.width() * spot.height(), qPrintable(what));
+            QVERIFY2(test::countPixels(image, spot, colour) == spot.width() * spot.height(),
+                     qPrintable(what));
     }
     for (int number = 1; number <= 12; ++number) {
         const QRect swatch = sample.windowSwatch(number);
         const QRgb colour = colourOf(values, qPrintable(QStringLiteral("WC%1").arg(number))).rgb();
-        QCOMPARE(count(image, swatch, colour), swatch.width() * swatch.height());
+        QCOMPARE(test::countPixels(image, swatch, colour), swatch.width() * swatch.height());
     }
 }
 
@@ -402,7 +380,8 @@ void TestThemePreview::noColourIsHatched()
     QHash<int, int> textPixels;
     for (const ui::MetalRule &rule : ui::MetalRules::table)
         if (rule.text)
-            textPixels[int(rule.element)] = count(image, sample.spot(rule.element), ruleColour(valid, rule));
+            textPixels[int(rule.element)] =
+                test::countPixels(image, sample.spot(rule.element), ruleColour(valid, rule));
 
     // Every colour at once: all places the theme colours are hatched, none
     // is black.
@@ -421,9 +400,10 @@ void TestThemePreview::noColourIsHatched()
             continue;
         }
         // Texts stay legible: solid in the hatch's ink, never black.
-        QVERIFY2(count(image, spot, ThemeSample::hatchInk().rgb()) >= textPixels[int(rule.element)] / 2,
+        QVERIFY2(test::countPixels(image, spot, ThemeSample::hatchInk().rgb()) >=
+                     textPixels[int(rule.element)] / 2,
                  what.constData());
-        QVERIFY2(count(image, spot, qRgb(0, 0, 0)) == 0, what.constData());
+        QVERIFY2(test::countPixels(image, spot, qRgb(0, 0, 0)) == 0, what.constData());
     }
     for (int number = 1; number <= 12; ++number) {
         // The top rows, above the words "not a colour".
@@ -438,7 +418,7 @@ void TestThemePreview::noColourIsHatched()
     image = paintedSample(sample);
     QVERIFY(isHatched(image, sample.spot(Element::TableGrid)));
     const QRect row = sample.spot(Element::TableRow);
-    QCOMPARE(count(image, row, colourOf(values, "TBC").rgb()), row.width() * row.height());
+    QCOMPARE(test::countPixels(image, row, colourOf(values, "TBC").rgb()), row.width() * row.height());
 }
 
 void TestThemePreview::fontsAsDrawnAndCaptioned_data()
@@ -545,7 +525,7 @@ void TestThemePreview::fontsAsDrawnAndCaptioned()
 
     const QImage image = paintedSample(sample);
     const QRect row = sample.fontRow(fontGroup);
-    QCOMPARE(count(image, row, ThemeSample::hatchInk().rgb()) > 0, flagged);
+    QCOMPARE(test::countPixels(image, row, ThemeSample::hatchInk().rgb()) > 0, flagged);
 }
 
 void TestThemePreview::contrastRatio_data()

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #if defined(Q_OS_WIN)
@@ -36,6 +37,31 @@ inline QColor commonestColour(const QImage &image, const QRectF &area)
     const auto most = std::max_element(counts.begin(), counts.end(),
                                        [](const auto &a, const auto &b) { return a.second < b.second; });
     return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
+}
+
+// How many pixels of `area` are exactly `colour`.
+inline int countPixels(const QImage &image, const QRect &area, QRgb colour)
+{
+    int found = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            found += image.pixel(x, y) == colour;
+    return found;
+}
+
+// Pixels of text in a colour: smoothed glyphs of a small plain font have
+// few pixels in the colour itself, so those close to it count too.
+inline int countPixelsNear(const QImage &image, const QRect &area, QRgb colour)
+{
+    int found = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            found += std::abs(qRed(pixel) - qRed(colour)) + std::abs(qGreen(pixel) - qGreen(colour)) +
+                         std::abs(qBlue(pixel) - qBlue(colour)) <=
+                     24;
+        }
+    return found;
 }
 
 // The colour that covers most of a widget as it paints itself.

@@ -4,6 +4,7 @@
 // colour; the fonts must agree in family and pixel height.
 #include "io/TextFileSaver.h"
 #include "support/Catalogue.h"
+#include "support/Pixels.h"
 #include "support/TestFolder.h"
 #include "theme/ThemeText.h"
 #include "ui/themepreview/JavaFont.h"
@@ -15,8 +16,6 @@
 #include <QMetaEnum>
 #include <QProcess>
 #include <QTest>
-
-#include <cstdlib>
 
 using namespace tintwright;
 using test::position;
@@ -98,28 +97,6 @@ theme::ThemeValues probe(int firstHue, const char *controlFont, const char *user
     return values;
 }
 
-int countNear(const QImage &image, const QRect &area, QRgb colour)
-{
-    int found = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            found += std::abs(qRed(pixel) - qRed(colour)) + std::abs(qGreen(pixel) - qGreen(colour)) +
-                         std::abs(qBlue(pixel) - qBlue(colour)) <=
-                     24;
-        }
-    return found;
-}
-
-int count(const QImage &image, const QRect &area, QRgb colour)
-{
-    int found = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            found += image.pixel(x, y) == colour;
-    return found;
-}
-
 QString hex(QRgb colour)
 {
     return QStringLiteral("%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
@@ -170,9 +147,10 @@ void TestSwingPreview::placesAsSwingPaintsThem()
         if (element == Element::TableHeader)
             continue;
         const QRect spot = sample.spot(element);
-        const bool agrees = ui::MetalRules::of(element).text
-                                ? countNear(image, spot, place.value()) >= 3
-                                : count(image, spot, place.value()) == spot.width() * spot.height();
+        const bool agrees =
+            ui::MetalRules::of(element).text
+                ? test::countPixelsNear(image, spot, place.value()) >= 3
+                : test::countPixels(image, spot, place.value()) == spot.width() * spot.height();
         if (!agrees)
             disagreements << QStringLiteral("%1: Swing paints %2, the preview %3")
                                  .arg(place.key(), hex(place.value()), hex(image.pixel(spot.center())));

@@ -163,7 +163,7 @@ void ValueBox::showLong(bool on)
     const Qt::InputMethodHints hints = inputMethodHints();
     setEchoMode(on ? NoEcho : Normal);
     setInputMethodHints(hints);
-    if (on && m_focused)
+    if (on && hasFocus())
         restartBlink();
     else
         m_blink.stop();
@@ -192,7 +192,7 @@ void ValueBox::noteCursor()
         m_mayMerge = false;
     m_lastCursor = cursorPosition();
     m_lastAnchor = anchor();
-    if (m_long && m_focused)
+    if (m_long && hasFocus())
         restartBlink();
 }
 
@@ -723,7 +723,7 @@ void ValueBox::paintEvent(QPaintEvent *event)
     // even without the focus.
     const bool showsCursor = hasSelectedText()
                                  ? style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &panel, this)
-                                 : m_focused;
+                                 : hasFocus();
     if (showsCursor && m_cursorShown && !isReadOnly() && cursor >= m_first && cursor <= to)
         layout.drawCursor(&painter, topLeft, cursor - m_first + (preediting ? m_preeditCursor : 0),
                           style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel));
@@ -935,7 +935,6 @@ void ValueBox::contextMenuEvent(QContextMenuEvent *event)
 void ValueBox::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    m_focused = true;
     if (m_long)
         restartBlink();
 }
@@ -943,7 +942,6 @@ void ValueBox::focusInEvent(QFocusEvent *event)
 void ValueBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    m_focused = false;
     m_blink.stop();
     if (m_long)
         update();

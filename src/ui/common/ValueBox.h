@@ -140,7 +140,6 @@ private:
     int m_shift = 0;
     QString m_preedit;
     int m_preeditCursor = 0;
-    bool m_focused = false;
     bool m_cursorShown = true;
     QBasicTimer m_blink;
     QBasicTimer m_tripleClick;

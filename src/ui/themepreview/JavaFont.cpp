@@ -14,27 +14,17 @@ struct LogicalName
 {
     const char *name; // lower case, as Java compares them
     const char *logical;
-    // What stands behind it: a fontconfig pattern on Linux, a family on Windows.
-    const char *system;
+    const char *linuxPattern;  // what Java asks fontconfig for
+    const char *windowsFamily; // what Java's font configuration names
 };
 
-#ifdef Q_OS_WIN
 constexpr std::array<LogicalName, 5> logicalNames{{
-    {"dialog", "Dialog", "Arial"},
-    {"sansserif", "SansSerif", "Arial"},
-    {"serif", "Serif", "Times New Roman"},
-    {"monospaced", "Monospaced", "Courier New"},
-    {"dialoginput", "DialogInput", "Courier New"},
+    {"dialog", "Dialog", "sans-serif", "Arial"},
+    {"sansserif", "SansSerif", "sans-serif", "Arial"},
+    {"serif", "Serif", "serif", "Times New Roman"},
+    {"monospaced", "Monospaced", "monospace", "Courier New"},
+    {"dialoginput", "DialogInput", "monospace", "Courier New"},
 }};
-#else
-constexpr std::array<LogicalName, 5> logicalNames{{
-    {"dialog", "Dialog", "sans-serif"},
-    {"sansserif", "SansSerif", "sans-serif"},
-    {"serif", "Serif", "serif"},
-    {"monospaced", "Monospaced", "monospace"},
-    {"dialoginput", "DialogInput", "monospace"},
-}};
-#endif
 
 // Fontconfig names a family offered by two foundries "Family [Foundry]".
 QString withoutFoundry(QString family)
@@ -62,15 +52,17 @@ QString platformSans()
     return withoutFoundry(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
 }
 
-QString systemFamily(const char *system)
+// The family behind a logical name on this system; the system's own sans
+// where that is missing.
+QString systemFamily(const LogicalName &logical)
 {
 #ifdef Q_OS_WIN
-    const QString family = installedFamily(QString::fromLatin1(system));
+    const QString family = installedFamily(QString::fromLatin1(logical.windowsFamily));
     return family.isEmpty() ? platformSans() : family;
 #else
     // Fontconfig's answer for the generic name, as Java asks it.
     QFont font;
-    font.setFamilies({QString::fromLatin1(system)});
+    font.setFamilies({QString::fromLatin1(logical.linuxPattern)});
     const QString family = withoutFoundry(QFontInfo(font).family());
     return installedFamily(family).isEmpty() ? platformSans() : family;
 #endif
@@ -78,7 +70,7 @@ QString systemFamily(const char *system)
 
 JavaFontFamily logicalFamily(const LogicalName &logical)
 {
-    return {QString::fromLatin1(logical.logical), systemFamily(logical.system), false};
+    return {QString::fromLatin1(logical.logical), systemFamily(logical), false};
 }
 
 } // namespace

@@ -11,13 +11,6 @@
 
 namespace tintwright::ui {
 
-// Colours the theme cannot set: Metal's highlights are always white and
-// its text always black.
-namespace FixedColour {
-inline constexpr int white = -1;
-inline constexpr int black = -2;
-} // namespace FixedColour
-
 struct MetalRule
 {
     sample::Element element;

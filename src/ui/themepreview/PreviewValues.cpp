@@ -71,6 +71,15 @@ PreviewValues PreviewValues::fromTheme(const theme::ThemeValues &values)
     return preview;
 }
 
+std::optional<QColor> PreviewValues::colour(int role) const
+{
+    if (role == FixedColour::white)
+        return QColor(Qt::white);
+    if (role == FixedColour::black)
+        return QColor(Qt::black);
+    return colours[static_cast<std::size_t>(role)];
+}
+
 QString fontGroupName(FontGroup group)
 {
     return QString::fromLatin1(Catalogue::fontGroupFields(static_cast<int>(group))[0].fontGroup);

@@ -53,6 +53,13 @@ inline constexpr int privateIp = byKey("SEARCH_PRIVATE_IP_COLOR");
 inline constexpr int resultSpeed = byKey("SEARCH_RESULT_SPEED_COLOR");
 } // namespace ColourRole
 
+// Colours the theme cannot set: Metal's highlights are always white and
+// its text always black. They stand beside the colour indices.
+namespace FixedColour {
+inline constexpr int white = -1;
+inline constexpr int black = -2;
+} // namespace FixedColour
+
 // The six font groups in catalogue order.
 enum class FontGroup { ControlText, SystemText, UserText, MenuText, WindowTitle, SubText };
 inline constexpr int fontGroupCount = 6;
@@ -102,6 +109,9 @@ struct PreviewValues
     static PreviewValues fromTheme(const theme::ThemeValues &values);
 
     const PreviewFont &font(FontGroup group) const { return fonts[static_cast<std::size_t>(group)]; }
+    // A colour index's colour, none where its text is no colour; a
+    // FixedColour's white or black.
+    std::optional<QColor> colour(int role) const;
 };
 
 // The name of a font group as the editor's labels give it ("Control Text").

@@ -2,8 +2,10 @@
 
 #include "ui/themepreview/MetalRules.h"
 
+#include "ui/themepreview/SampleCanvas.h"
+
+#include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 namespace tintwright::ui {
 namespace {
@@ -18,37 +20,33 @@ struct TextPlace
 };
 
 constexpr int metalText = FixedColour::black;
-constexpr int colourOfPlace(E element)
-{
-    return MetalRules::colour(element);
-}
 constexpr TextPlace places[] = {
-    {"buttons", metalText, E::ButtonFace},
-    {"panels", metalText, E::PanelBackground},
-    {"menus", metalText, E::OpenMenu},
-    {"menu bar", metalText, E::MenuBar},
-    {"selected tab", metalText, E::SelectedTab},
-    {"status line", metalText, E::StatusLine},
-    {"inactive title bar", metalText, E::InactiveTitleBar},
-    {"other tabs", metalText, E::Tab},
-    {"pressed buttons", metalText, E::PressedButtonFace},
-    {"active title bar", metalText, E::ActiveTitleBar},
-    {"text selection", metalText, E::TextSelection},
-    {"selected results row", metalText, E::TableSelection},
-    {"selected menu and menu item", metalText, E::SelectedMenuItem},
-    {"results rows", metalText, E::TableRow},
-    {"alternate results rows", metalText, E::TableAlternateRow},
-    {"results table header", metalText, E::TableHeader},
-    {"search panel", metalText, E::SearchPanel1},
-    {"search panel below the filter title", metalText, E::SearchPanel2},
-    {"\"Not sharing\" label", colourOfPlace(E::NotSharingLabel), E::StatusLine},
-    {"speed column", colourOfPlace(E::ResultSpeed), E::TableRow},
-    {"speed column", colourOfPlace(E::ResultSpeed), E::TableAlternateRow},
-    {"speed column", colourOfPlace(E::ResultSpeed), E::TableSelection},
-    {"private IP addresses", colourOfPlace(E::PrivateIp), E::TableRow},
-    {"private IP addresses", colourOfPlace(E::PrivateIp), E::TableAlternateRow},
-    {"private IP addresses", colourOfPlace(E::PrivateIp), E::TableSelection},
-    {"menu accelerators", colourOfPlace(E::MenuAccelerator), E::OpenMenu},
+    {"Buttons", metalText, E::ButtonFace},
+    {"Panels", metalText, E::PanelBackground},
+    {"Menus", metalText, E::OpenMenu},
+    {"Menu bar", metalText, E::MenuBar},
+    {"Selected tab", metalText, E::SelectedTab},
+    {"Status line", metalText, E::StatusLine},
+    {"Inactive title bar", metalText, E::InactiveTitleBar},
+    {"Other tabs", metalText, E::Tab},
+    {"Pressed buttons", metalText, E::PressedButtonFace},
+    {"Active title bar", metalText, E::ActiveTitleBar},
+    {"Text selection", metalText, E::TextSelection},
+    {"Selected results row", metalText, E::TableSelection},
+    {"Selected menu and menu item", metalText, E::SelectedMenuItem},
+    {"Results rows", metalText, E::TableRow},
+    {"Alternate results rows", metalText, E::TableAlternateRow},
+    {"Results table header", metalText, E::TableHeader},
+    {"Search panel", metalText, E::SearchPanel1},
+    {"Search panel below the filter title", metalText, E::SearchPanel2},
+    {"\"Not sharing\" label", MetalRules::colour(E::NotSharingLabel), E::StatusLine},
+    {"Speed column", MetalRules::colour(E::ResultSpeed), E::TableRow},
+    {"Speed column", MetalRules::colour(E::ResultSpeed), E::TableAlternateRow},
+    {"Speed column", MetalRules::colour(E::ResultSpeed), E::TableSelection},
+    {"Private IP addresses", MetalRules::colour(E::PrivateIp), E::TableRow},
+    {"Private IP addresses", MetalRules::colour(E::PrivateIp), E::TableAlternateRow},
+    {"Private IP addresses", MetalRules::colour(E::PrivateIp), E::TableSelection},
+    {"Menu accelerators", MetalRules::colour(E::MenuAccelerator), E::OpenMenu},
 };
 
 double channel(int value)
@@ -63,16 +61,7 @@ QString caption(int colour)
         return QStringLiteral("black");
     if (colour == FixedColour::white)
         return QStringLiteral("white");
-    return QString::fromLatin1(theme::ThemeCatalogue::colourFieldByIndex(colour)->labelCaption);
-}
-
-std::optional<QColor> colourOf(const PreviewValues &values, int colour)
-{
-    if (colour == FixedColour::black)
-        return QColor(Qt::black);
-    if (colour == FixedColour::white)
-        return QColor(Qt::white);
-    return values.colours[static_cast<std::size_t>(colour)];
+    return colourCaption(colour);
 }
 
 } // namespace
@@ -92,36 +81,27 @@ double contrastRatio(QColor first, QColor second)
 
 std::vector<ReadabilityEntry> readability(const PreviewValues &values)
 {
-    struct Pair
-    {
-        int text;
-        int background;
-    };
-    std::vector<Pair> pairs;
     std::vector<ReadabilityEntry> entries;
     for (const TextPlace &place : places) {
-        const int text = place.text;
         const int background = MetalRules::colour(place.background);
-        QString name = QString::fromUtf8(place.place);
-        name[0] = name[0].toUpper();
-        std::size_t index = 0;
-        while (index < pairs.size() && (pairs[index].text != text || pairs[index].background != background))
-            ++index;
-        if (index < pairs.size()) {
-            // One pair of colours, one entry: the places add up.
-            if (!entries[index].places.contains(name))
-                entries[index].places << name;
+        const QString colours = QStringLiteral("%1 on %2").arg(caption(place.text), caption(background));
+        const QString name = QString::fromUtf8(place.place);
+        // One pair of colours, one entry: the places add up.
+        const auto same = std::find_if(entries.begin(), entries.end(), [&](const ReadabilityEntry &entry) {
+            return entry.colours == colours;
+        });
+        if (same != entries.end()) {
+            same->places << name;
             continue;
         }
-        pairs.push_back({text, background});
         ReadabilityEntry entry;
         entry.places << name;
-        entry.colours = QStringLiteral("%1 on %2").arg(caption(text), caption(background));
-        const std::optional<QColor> ink = colourOf(values, text);
-        const std::optional<QColor> paper = colourOf(values, background);
+        entry.colours = colours;
+        const std::optional<QColor> ink = values.colour(place.text);
+        const std::optional<QColor> paper = values.colour(background);
         if (ink && paper)
             entry.contrast = contrastRatio(*ink, *paper);
-        entry.fieldToChange = caption(text == FixedColour::black ? background : text);
+        entry.fieldToChange = caption(place.text == FixedColour::black ? background : place.text);
         entries.push_back(entry);
     }
     return entries;

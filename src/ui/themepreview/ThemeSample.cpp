@@ -7,11 +7,8 @@
 
 #include <QFontMetrics>
 #include <QHelpEvent>
-#include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPixmap>
-#include <QStaticText>
 #include <QToolTip>
 
 #include <algorithm>
@@ -22,7 +19,6 @@ namespace {
 
 namespace Role = ColourRole;
 namespace Catalogue = theme::ThemeCatalogue;
-using E = sample::Element;
 
 // What each font group's legend row shows: where the client uses it.
 QString fontUse(FontGroup group)

@@ -9,9 +9,7 @@
 #include "ui/themepreview/SampleCanvas.h"
 #include "ui/themepreview/SampleElement.h"
 
-#include <QHash>
 #include <QImage>
-#include <QStaticText>
 #include <QWidget>
 
 #include <array>
