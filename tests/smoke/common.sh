@@ -3,8 +3,9 @@
 #   need_tools skip|fail TOOL... the X tools and TOOL..., or exit: 77 (the
 #                                test is skipped), or 1 where a skip would
 #                                hide a broken stage
-#   on_virtual_x OPTIONS ARGS... run this script again under xvfb-run with the
-#                                server OPTIONS and the same ARGS, unless it
+#   on_virtual_x OPTIONS ARGS... run this script again on a virtual X server
+#                                of its own (with_x.sh) with the server
+#                                OPTIONS and the same ARGS, unless it
 #                                already runs there
 #   x ...                        the X client, tests/smoke/xclient.py
 #   start_window_manager         openbox on the virtual X server, as on a
@@ -28,7 +29,7 @@ need_tools() {
         status=1
     fi
     shift
-    for tool in xvfb-run xdotool /usr/bin/python3 "$@"; do
+    for tool in Xvfb xdotool /usr/bin/python3 "$@"; do
         command -v "$tool" >/dev/null || { echo "$word: $tool is not installed"; exit "$status"; }
     done
     /usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "$word: python3-xlib is not installed"; exit "$status"; }
@@ -40,7 +41,7 @@ on_virtual_x() {
     local options=$1
     shift
     if [ -z "${TINTWRIGHT_SMOKE_ON_X:-}" ]; then
-        TINTWRIGHT_SMOKE_ON_X=1 exec xvfb-run -a -s "$options" "$0" "$@"
+        TINTWRIGHT_SMOKE_ON_X=1 exec "$smoke_dir/with_x.sh" "$options" "$0" "$@"
     fi
     unset TINTWRIGHT_SMOKE_ON_X
 }

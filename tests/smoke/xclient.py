@@ -95,7 +95,9 @@ def main():
             window=window, client_type=protocols,
             data=(32, [d.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
         window.send_event(event)
-        d.flush()
+        # sync, not flush: a request still unread by a busy server when this
+        # client exits was sometimes dropped, and the close never arrived.
+        d.sync()
         return 0
     return 2
 
