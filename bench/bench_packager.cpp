@@ -6,6 +6,10 @@
 // Besides, the longest gap of the latency probe (LatencyProbe.h) from the
 // open until the lists are full and painted, and from leaving the folder
 // again until the small one is shown. No gap may exceed a frame, 16 ms.
+// Last, "Make Project" into the folder of 100,000 files while it holds no
+// Theme.txt yet: the file is looked for in every spelling of its name, then
+// written (firstThemeAmidHundredThousandFiles; the first iteration also
+// builds the table of letter cases).
 //
 // Usage: bench_packager [--folder=PATH] [--files-folder=PATH] [benchmark
 // flags]. The PATHs are folders that hold the subfolders and the files, made
@@ -16,11 +20,13 @@
 #include "BenchMain.h"
 #include "LatencyProbe.h"
 #include "app/Windows.h"
+#include "io/TextAppend.h"
 #include "ui/packager/PackagerWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -194,6 +200,27 @@ void openHundredThousandFiles(benchmark::State &state)
     openBigFolder(state, filesFolder());
 }
 BENCHMARK(openHundredThousandFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void firstThemeAmidHundredThousandFiles(benchmark::State &state)
+{
+    const QString theme = QDir(filesFolder()).filePath(QStringLiteral("Theme.txt"));
+    QFile::remove(theme);
+    double longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const bool failed = io::appendTextLine(theme, QStringLiteral("PRIMARY1_COLOR=#3366CC")).has_value();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(ms / 1000);
+        longest = std::max(longest, ms);
+        if (failed || !QFile::remove(theme)) {
+            state.SkipWithError("Theme.txt could not be written and removed");
+            break;
+        }
+    }
+    state.counters["longestMs"] = longest;
+}
+BENCHMARK(firstThemeAmidHundredThousandFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -13,7 +13,8 @@
 #   colourfinder     one colour update of the colour finder, repaint included
 #   opentheme        opening a 68-line theme and a 10 MB file of themes
 #   packager         the packager opening a folder with 100,000 subfolders,
-#                    and one with 100,000 files
+#                    and one with 100,000 files; the first Theme.txt written
+#                    amid the 100,000 files
 #   themepreview     one repaint of the theme preview, one edit reaching it
 #   themetextpaste   pasting one very long line into the theme text box
 #   longvalue        how long a very long value in a one-line box freezes

@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace tintwright;
+using namespace Qt::StringLiterals;
 using test::contentOf;
 using test::writeFile;
 
@@ -79,6 +80,16 @@ void TestFileNames::resolves_data()
         << "sub/THEME.TXT";
     QTest::newRow("preview and chooser name") << QStringList{"Splash.GIF", "SPLASH.gif"} << "splash.gif"
                                               << "SPLASH.gif";
+    // Letters whose case-blind equals lie outside ASCII, as QString folds them.
+    QTest::newRow("Kelvin sign and long s")
+        << QStringList{u"\u212Aey \u017Fet.txt"_s} << "key set.txt" << u"\u212Aey \u017Fet.txt"_s;
+    QTest::newRow("capital sharp s") << QStringList{u"STRA\u1E9EE.txt"_s} << u"stra\u00DFe.txt"_s
+                                     << u"STRA\u1E9EE.txt"_s;
+    // Too many spellings to ask for each: the folder is listed instead.
+    QTest::newRow("a long name") << QStringList{"A Theme With A Long Name.TXT",
+                                                "a theme with a long name.txt"}
+                                 << "A theme with a long name.txt"
+                                 << "A Theme With A Long Name.TXT";
 }
 
 void TestFileNames::resolves()
