@@ -23,7 +23,7 @@ fail() {
 stage() { echo "== Windows: $* ($(date +%T))"; }
 trap 'echo "Windows build FAILED: \"$BASH_COMMAND\" (line $LINENO) exited with $?" >&2' ERR
 
-for tool in cmake ninja cpack x86_64-w64-mingw32-g++-posix xvfb-run wixl wixl-heat lnkinfo; do
+for tool in cmake ninja cpack x86_64-w64-mingw32-g++-posix Xvfb wixl wixl-heat lnkinfo; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 # shellcheck source=tests/wine/wine.sh
