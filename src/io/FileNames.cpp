@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QMultiHash>
 
-#include <algorithm>
+#include <utility>
 
 namespace tintwright::io {
 namespace {
