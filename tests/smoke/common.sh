@@ -49,12 +49,21 @@ on_virtual_x() {
 x() { /usr/bin/python3 "$smoke_dir/xclient.py" "$@"; }
 
 start_window_manager() {
-    openbox &
-    window_manager=$!
-    # Windows mapped before it runs would have no frame.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
+    local attempt
+    # Windows mapped before it runs would have no frame. One that ends at
+    # once is started again, so that a test fails for the program and not
+    # for the window manager.
+    for attempt in 1 2 3; do
+        openbox &
+        window_manager=$!
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            kill -0 "$window_manager" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$window_manager" 2>/dev/null
+        wait "$window_manager" 2>/dev/null
+        echo "the window manager did not start on $DISPLAY (attempt $attempt)"
     done
     fail "the window manager did not start"
 }
