@@ -63,7 +63,11 @@ start_window_manager() {
         done
         kill "$window_manager" 2>/dev/null
         wait "$window_manager" 2>/dev/null
-        echo "the window manager did not start on $DISPLAY (attempt $attempt)"
+        if xprop -root >/dev/null 2>&1; then
+            echo "the window manager did not start on $DISPLAY, which takes clients (attempt $attempt)"
+        else
+            echo "the window manager did not start on $DISPLAY, which takes no client (attempt $attempt)"
+        fi
     done
     fail "the window manager did not start"
 }
