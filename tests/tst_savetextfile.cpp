@@ -125,6 +125,12 @@ void TestSaveTextFile::codePage_data()
     QTest::newRow("character beyond 16 bits, no file made")
         << QByteArray() << QStringLiteral("smile \U0001F600") << QByteArray()
         << unchanged + QStringLiteral("Line 1 holds the character U+1F600 (\U0001F600)") + cannotHold;
+    QTest::newRow("direction override, named by number only")
+        << QByteArray("old\r\n") << QStringLiteral("bold\u202Ex") << QByteArray()
+        << unchanged + QStringLiteral("Line 1 holds the character U+202E") + cannotHold;
+    QTest::newRow("line separator, named by number only")
+        << QByteArray() << QStringLiteral("a\u2028b") << QByteArray()
+        << unchanged + QStringLiteral("Line 1 holds the character U+2028") + cannotHold;
     QTest::newRow("lone surrogate, named by number only")
         << QByteArray("old\r\n") << QStringLiteral("a\r\nb") + QChar(0xD800) << QByteArray()
         << unchanged + QStringLiteral("Line 2 holds the character U+D800") + cannotHold;

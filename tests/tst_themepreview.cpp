@@ -37,6 +37,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -185,6 +186,10 @@ private Q_SLOTS:
     void noColourIsHatched();
     void fontsAsDrawnAndCaptioned_data();
     void fontsAsDrawnAndCaptioned();
+    void typedValuesKeepTheSentenceInOrder_data();
+    void typedValuesKeepTheSentenceInOrder();
+    void cutFontRowShownWhole_data();
+    void cutFontRowShownWhole();
     void contrastRatio_data();
     void contrastRatio();
     void readabilityFlagsLowContrast_data();
@@ -519,7 +524,9 @@ void TestThemePreview::fontsAsDrawnAndCaptioned()
     const QString dialog = QFontInfo(sans).family();
 #endif
     const QString expected = caption.contains(u"%1") ? caption.arg(dialog) : caption;
-    QVERIFY2(sample.fontCaption(fontGroup).startsWith(expected), qPrintable(sample.fontCaption(fontGroup)));
+    // Typed values are set apart by direction isolates, which show nothing.
+    const QString shown = QString(sample.fontCaption(fontGroup)).remove(u'\u2068').remove(u'\u2069');
+    QVERIFY2(shown.startsWith(expected), qPrintable(shown));
     if (caption.contains(u"%1"))
         QCOMPARE(QFontInfo(drawn).family(), dialog);
 
@@ -649,6 +656,87 @@ void TestThemePreview::windowFitsTheScreen()
     auto *scroller = preview->findChild<QScrollArea *>(QStringLiteral("SampleArea"));
     QVERIFY(scroller);
     QVERIFY(scroller->horizontalScrollBar()->maximum() > 0);
+}
+
+void TestThemePreview::typedValuesKeepTheSentenceInOrder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("tail"); // the program's own words at the end
+    const QString notWhole = QStringLiteral("\" is not a whole number \u2265 1");
+    QTest::newRow("override in the name") << QStringLiteral("\u202Ebold") << "x" << notWhole;
+    QTest::newRow("override in the size") << "DejaVu Sans" << QStringLiteral("\u202E12") << notWhole;
+    QTest::newRow("right-to-left name with an override, size read")
+        << QStringLiteral("\u05D0\u05D1\u202E") << "12" << QStringLiteral("12 px bold");
+    QTest::newRow("very long name") << QString(5000, u'g') << "x" << notWhole;
+}
+
+void TestThemePreview::typedValuesKeepTheSentenceInOrder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, size);
+    QFETCH(QString, tail);
+    theme::ThemeValues values = valueSet(10, 90, 250, QStringLiteral("DejaVu Sans"));
+    const auto first = static_cast<std::size_t>(Catalogue::colourCount + 3 * int(FontGroup::UserText));
+    values[first] = name;
+    values[first + 2] = size;
+    ThemeSample sample;
+    sample.resize(960, 720);
+    sample.setValues(values);
+    const QString caption = sample.fontCaption(FontGroup::UserText);
+    QVERIFY2(caption.endsWith(tail), qPrintable(caption));
+    // What the sentence says about a value stays near its start, however
+    // long the value.
+    QVERIFY2(caption.size() < 160, qPrintable(caption));
+
+    // Read left to right, the start and the end of the sentence come in
+    // their own order, whatever direction marks the typed values hold.
+    QTextLayout layout(caption, sample.font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const auto inOrder = [&line](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i + 1 < to; ++i) {
+            if (!(line.cursorToX(int(i)) < line.cursorToX(int(i + 1))))
+                return false;
+        }
+        return true;
+    };
+    const QString head = QStringLiteral("User Text: ");
+    QVERIFY(caption.startsWith(head));
+    QVERIFY2(inOrder(0, head.size()), "the start is turned around");
+    QVERIFY2(inOrder(caption.size() - tail.size(), caption.size()), "the end is turned around");
+}
+
+void TestThemePreview::cutFontRowShownWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("fits") << "DejaVu Sans" << false;
+    QTest::newRow("too long for the row") << "Tintwright Unknown Family With A Long Name" << true;
+}
+
+void TestThemePreview::cutFontRowShownWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, cut);
+    theme::ThemeValues values = valueSet(10, 90, 250, QStringLiteral("DejaVu Sans"));
+    const auto first = static_cast<std::size_t>(Catalogue::colourCount + 3 * int(FontGroup::UserText));
+    values[first] = name;
+    values[first + 2] = QStringLiteral("0");
+    ThemeSample sample;
+    sample.resize(960, 720);
+    sample.setValues(values);
+    sample.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sample));
+
+    // Pointing at the row shows its whole sentence where the row cuts it.
+    const QPoint inRow = sample.fontRow(FontGroup::UserText).center();
+    QHelpEvent help(QEvent::ToolTip, inRow, sample.mapToGlobal(inRow));
+    QApplication::sendEvent(&sample, &help);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(),
+             cut ? sample.fontCaption(FontGroup::UserText) : QString());
+    QToolTip::hideText();
 }
 
 void TestThemePreview::hatchedListShortened_data()

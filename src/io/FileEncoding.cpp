@@ -58,8 +58,13 @@ QString describe(const Unencodable &failure)
 {
     const QString code =
         QStringLiteral("U+%1").arg(uint(failure.character), 4, 16, QLatin1Char('0')).toUpper();
-    // A lone surrogate cannot be shown; its number says it all.
-    const bool showable = !QChar::isSurrogate(failure.character);
+    // A lone surrogate, a control or format character (a direction override
+    // among them, which would turn the rest of the sentence around) and a
+    // line or paragraph separator cannot be shown in the sentence; the
+    // number says it all.
+    const QChar::Category category = QChar::category(failure.character);
+    const bool showable = QChar::isPrint(failure.character) && category != QChar::Separator_Line &&
+                          category != QChar::Separator_Paragraph;
     const char32_t character[] = {failure.character};
     return QStringLiteral("Line %1 holds the character %2%3, which the 8-bit text of a theme file cannot "
                           "hold. Replace or remove it, then try again.")

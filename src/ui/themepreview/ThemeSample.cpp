@@ -68,6 +68,15 @@ QString styleWords(bool bold, bool italic)
     return italic ? QStringLiteral("italic") : QStringLiteral("plain");
 }
 
+// Room for a font row's sentence: the legend less the specimen on its right.
+constexpr int specimenWidth = 200;
+
+// A font row's sentence as the legend has room for it.
+QString legendCaption(const QString &caption, const QFont &smallFont, const QRect &legend)
+{
+    return QFontMetrics(smallFont).elidedText(caption, Qt::ElideRight, legend.width() - specimenWidth - 12);
+}
+
 // The font legend, the window colour strip and the notice: the sample's own
 // words about the theme, in the program's colours.
 void paintLegend(SampleCanvas &canvas, const ThemeSample &sample, const SampleLayout &l,
@@ -81,13 +90,12 @@ void paintLegend(SampleCanvas &canvas, const ThemeSample &sample, const SampleLa
     // The six fonts with what was asked for and what the client uses; a
     // style or size it cannot read is hatched like a colour that is none.
     const QFontMetrics captionMetrics(smallFont);
-    const int captionWidth = l.legend.width() - 200;
+    const int captionWidth = l.legend.width() - specimenWidth;
     painter.fillRect(l.legend, QColor(whiteRgb));
     for (int index = 0; index < fontGroupCount; ++index) {
         const auto group = static_cast<FontGroup>(index);
         const QRect row = l.fontRows[static_cast<std::size_t>(index)];
-        const QString caption =
-            captionMetrics.elidedText(sample.fontCaption(group), Qt::ElideRight, captionWidth - 12);
+        const QString caption = legendCaption(sample.fontCaption(group), smallFont, l.legend);
         const QRect captionBox(row.left() + 4, row.top() + 3, captionMetrics.horizontalAdvance(caption) + 4,
                                row.height() - 6);
         const QRect specimen(row.left() + captionWidth, row.top() + 1, row.width() - captionWidth - 4,
@@ -117,6 +125,23 @@ void paintLegend(SampleCanvas &canvas, const ThemeSample &sample, const SampleLa
 
     canvas.text(l.notice, left, captionMetrics.elidedText(sample.notice(), Qt::ElideRight, l.notice.width()),
                 smallFont, neutralInk);
+}
+
+// A value as the user typed it, inside a sentence of the program's own: cut
+// short, so that what the sentence says about it stays in sight, and
+// isolated, so that right-to-left text or a direction mark in it cannot
+// turn the words around it.
+QString quoted(const QString &value)
+{
+    constexpr qsizetype longest = 40;
+    QString shown = value;
+    if (shown.size() > longest) {
+        qsizetype cut = longest - 1;
+        if (shown.at(cut - 1).isHighSurrogate())
+            --cut;
+        shown = shown.left(cut) + u'\u2026';
+    }
+    return u'\u2068' + shown + u'\u2069';
 }
 
 } // namespace
@@ -163,7 +188,7 @@ void ThemeSample::resolveFonts()
         const PreviewFont &value = m_values.font(group);
         const FontShape &shape = value.shape;
         const JavaFontFamily java = javaFontFamily(value.name);
-        const QString asked = value.name.isEmpty() ? QStringLiteral("(no name)") : value.name;
+        const QString asked = value.name.isEmpty() ? QStringLiteral("(no name)") : quoted(value.name);
         if (java.replaced)
             caption += QStringLiteral("%1 \u2192 Dialog (%2)").arg(asked, java.family);
         else if (!java.logical.isEmpty())
@@ -174,16 +199,18 @@ void ThemeSample::resolveFonts()
             caption += QStringLiteral("%1 \u2192 %2").arg(asked, java.family);
         if (shape.valid()) {
             const bool huge = shape.pixelSize == std::numeric_limits<int>::max();
-            caption += QStringLiteral(", %1 px").arg(huge ? value.size : QString::number(shape.pixelSize));
+            caption +=
+                QStringLiteral(", %1 px").arg(huge ? quoted(value.size) : QString::number(shape.pixelSize));
             if (shape.drawnPixelSize != shape.pixelSize)
                 caption += QStringLiteral(" drawn at %1 px").arg(shape.drawnPixelSize);
             caption += u' ' + styleWords(shape.bold, shape.italic);
         } else {
             caption += QStringLiteral(", drawn at %1 px plain").arg(FontShape::fallbackPixelSize);
             if (!shape.styleValid)
-                caption += QStringLiteral("; style \"%1\" is not 0, 1, 2 or 3").arg(value.style);
+                caption += QStringLiteral("; style \"%1\" is not 0, 1, 2 or 3").arg(quoted(value.style));
             if (!shape.sizeValid)
-                caption += QStringLiteral("; size \"%1\" is not a whole number \u2265 1").arg(value.size);
+                caption +=
+                    QStringLiteral("; size \"%1\" is not a whole number \u2265 1").arg(quoted(value.size));
         }
         m_fonts[static_cast<std::size_t>(index)] = {javaFont(java.family, shape), caption};
     }
@@ -468,13 +495,24 @@ bool ThemeSample::event(QEvent *event)
     // The rest of the hatched list on demand: the line follows every edit, so
     // a box or a button would interrupt typing or move under the pointer,
     // while a tooltip is the usual way to show what a status line leaves out.
+    // A font row's whole sentence likewise, where the legend cuts it short.
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const QString tip = noticeToolTip();
-        if (!tip.isEmpty() && m_layout->notice.contains(help->pos()))
+        if (!tip.isEmpty() && m_layout->notice.contains(help->pos())) {
             QToolTip::showText(help->globalPos(), tip, this, m_layout->notice);
-        else
-            QToolTip::hideText();
+            return true;
+        }
+        for (int index = 0; index < fontGroupCount; ++index) {
+            const auto group = static_cast<FontGroup>(index);
+            const QRect row = fontRow(group);
+            if (row.contains(help->pos()) &&
+                legendCaption(fontCaption(group), m_smallFont, m_layout->legend) != fontCaption(group)) {
+                QToolTip::showText(help->globalPos(), fontCaption(group), this, row);
+                return true;
+            }
+        }
+        QToolTip::hideText();
         return true;
     }
     return QWidget::event(event);
