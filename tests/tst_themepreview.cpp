@@ -137,10 +137,16 @@ public:
             dialog->selectFile(m_fileName);
             // QFileDialog::accept() checks the name, as the Save button does.
             static_cast<QDialog *>(dialog)->accept();
+            // A name it refused leaves it open, as for the user.
+            if (dialog->isVisible()) {
+                ++refusals;
+                dialog->reject();
+            }
         });
         m_timer.start();
     }
     int dialogs = 0;
+    int refusals = 0;
 
 private:
     QString m_fileName;
@@ -965,22 +971,26 @@ void TestThemePreview::savePicture_data()
 {
     QTest::addColumn<QString>("answer"); // relative to the test folder; empty: cancel
     QTest::addColumn<QString>("written");
-    QTest::addColumn<bool>("error");
+    QTest::addColumn<QString>("error"); // how the error begins; empty: none
+    const QString cannot = QStringLiteral("The picture cannot be saved as ");
     QTest::newRow("named with .png") << "mine.png"
-                                     << "mine.png" << false;
+                                     << "mine.png" << QString();
     QTest::newRow("suffix added") << "theme"
-                                  << "theme.png" << false;
+                                  << "theme.png" << QString();
     QTest::newRow("cancelled") << ""
-                               << "" << false;
+                               << "" << QString();
     QTest::newRow("folder missing") << "missing/mine.png"
-                                    << "" << true;
+                                    << "" << cannot;
+    QTest::newRow("name with double quotes, refused")
+        << "My \"best\" theme.png"
+        << "" << QStringLiteral("This window reads a name with a double quote");
 }
 
 void TestThemePreview::savePicture()
 {
     QFETCH(QString, answer);
     QFETCH(QString, written);
-    QFETCH(bool, error);
+    QFETCH(QString, error);
     test::TestFolder folder;
     auto *editor = app::show<ui::EditorWindow>();
     editor->setText(field("PC3"), QStringLiteral("3A7F00"));
@@ -992,11 +1002,11 @@ void TestThemePreview::savePicture()
     QTest::mouseClick(control<QPushButton>(preview, QStringLiteral("SavePicture")), Qt::LeftButton);
     QCOMPARE(dialog.dialogs, 1);
 
-    if (error) {
+    if (!error.isEmpty()) {
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.first().title, QStringLiteral("Error"));
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
-        QVERIFY(boxes.boxes.first().text.startsWith(QStringLiteral("The picture cannot be saved as ")));
+        QVERIFY2(boxes.boxes.first().text.startsWith(error), qPrintable(boxes.boxes.first().text));
     } else {
         QVERIFY(boxes.boxes.isEmpty());
     }

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTreeWidget>
@@ -22,6 +23,30 @@
 #include <algorithm>
 
 namespace tintwright::ui {
+namespace {
+
+// Qt's own file window reads a typed name with double quotes as a list of
+// quoted names and would save under one piece of it, in another folder; such
+// a name is refused instead. A native file window returns the name as typed
+// and never comes here.
+class PictureSaveDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const auto *typed = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (typed && typed->text().contains(u'"')) {
+            showError(this, QStringLiteral("This window reads a name with a double quote (\") as a list of "
+                                           "names. Choose a name without one."));
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
 
 ThemePreviewWindow::ThemePreviewWindow(const theme::ThemeModel &theme, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -149,7 +174,7 @@ void ThemePreviewWindow::showReadability()
 
 void ThemePreviewWindow::savePicture()
 {
-    QFileDialog dialog(this, QStringLiteral("Save Picture"));
+    PictureSaveDialog dialog(this, QStringLiteral("Save Picture"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PNG pictures (*.png)"));
     dialog.setDefaultSuffix(QStringLiteral("png"));
