@@ -9,7 +9,7 @@
 #include "support/TestFolder.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/packager/ArchiverWatch.h"
-#include "ui/packager/EntryList.h"
+#include "ui/packager/FreedInSteps.h"
 #include "ui/packager/PackagerWindow.h"
 #include "ui/themetext/ThemeTextWindow.h"
 
@@ -661,7 +661,7 @@ void TestPackager::largeFolderLeftAndOpenedAgain()
     const QString many = m_cwd->file(QStringLiteral("Many"));
     QVERIFY(QDir().mkdir(many));
     QStringList files;
-    for (int index = 0; index < 2 * ui::EntryList::FreedPerStep + 7; ++index)
+    for (int index = 0; index < 2 * int(ui::freedPerStep) + 7; ++index)
         files << QStringLiteral("file %1.png").arg(index, 5, 10, QLatin1Char('0'));
     for (auto file = files.crbegin(); file != files.crend(); ++file)
         writeFile(many + QLatin1Char('/') + *file, "");

@@ -4,16 +4,12 @@
 #include <QFont>
 #include <QStyle>
 
-#include <algorithm>
-
 namespace tintwright::ui {
 
 EntryList::EntryList(bool folderIcons, QObject *parent)
     : QAbstractListModel(parent)
     , m_folderIcons(folderIcons)
 {
-    m_freeing.setInterval(0);
-    connect(&m_freeing, &QTimer::timeout, this, &EntryList::freeSome);
     if (folderIcons) {
         m_open = QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon);
         m_closed = QApplication::style()->standardIcon(QStyle::SP_DirClosedIcon);
@@ -23,31 +19,10 @@ EntryList::EntryList(bool folderIcons, QObject *parent)
 void EntryList::clear(const QString &folder)
 {
     beginResetModel();
-    if (m_rows.size() > std::size_t(FreedPerStep)) {
-        m_gone.push_back(std::move(m_rows));
-        m_rows = {};
-        m_freeing.start();
-    } else {
-        m_rows.clear();
-    }
+    m_gone.take(m_rows);
     m_prefix = folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     m_bold = -1;
     endResetModel();
-}
-
-void EntryList::freeSome()
-{
-    std::size_t budget = FreedPerStep;
-    while (budget > 0 && !m_gone.empty()) {
-        std::vector<Row> &rows = m_gone.back();
-        const std::size_t freed = std::min(budget, rows.size());
-        rows.resize(rows.size() - freed);
-        budget -= freed;
-        if (rows.empty())
-            m_gone.pop_back();
-    }
-    if (m_gone.empty())
-        m_freeing.stop();
 }
 
 void EntryList::append(const std::vector<Row> &rows)

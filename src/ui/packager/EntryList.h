@@ -3,9 +3,10 @@
 // time and cleared at once, without 100,000 item objects to make and free.
 #pragma once
 
+#include "ui/packager/FreedInSteps.h"
+
 #include <QAbstractListModel>
 #include <QIcon>
-#include <QTimer>
 
 #include <vector>
 
@@ -34,8 +35,7 @@ public:
     EntryList(bool folderIcons, QObject *parent);
 
     // Empties the list; subfolders added from now on lie in `folder`. The
-    // rows that go are freed a batch at a time afterwards: freeing 100,000
-    // at once holds the window up (bench/README.md).
+    // rows that go are freed a batch at a time afterwards.
     void clear(const QString &folder = {});
     void append(const std::vector<Row> &rows);
     // The row shown in bold; -1 for none.
@@ -44,16 +44,10 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    // At most this many rows that went are freed in one pass of the event loop.
-    static constexpr int FreedPerStep = 2000;
-
 private:
-    void freeSome();
-
     std::vector<Row> m_rows;
-    std::vector<std::vector<Row>> m_gone; // rows cleared, still to be freed
-    QTimer m_freeing;
-    QString m_prefix; // the listed folder, ending in "/"
+    FreedInSteps<Row> m_gone; // rows cleared, still to be freed
+    QString m_prefix;         // the listed folder, ending in "/"
     bool m_folderIcons;
     QIcon m_open;
     QIcon m_closed;

@@ -56,12 +56,10 @@ FolderFill::Entry FolderFill::Sorted::takeFirst()
     return entry;
 }
 
-void FolderFill::Sorted::moveRunsTo(std::vector<std::vector<Entry>> &to)
+void FolderFill::Sorted::moveRunsTo(FreedInSteps<Entry> &to)
 {
-    for (std::vector<Entry> &run : runs) {
-        if (!run.empty())
-            to.push_back(std::move(run));
-    }
+    for (std::vector<Entry> &run : runs)
+        to.take(run);
     runs = {};
     heads = {};
 }
@@ -102,9 +100,7 @@ void FolderFill::step()
         handOut(m_folders, budget, true);
         handOut(m_files, budget, false);
     }
-    for (int run = 0; run < DroppedRunsPerStep && !m_dropped.empty(); ++run)
-        m_dropped.pop_back();
-    if (busy() || !m_dropped.empty())
+    if (busy())
         m_next.start();
     else
         m_next.stop();

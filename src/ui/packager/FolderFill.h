@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Drives.h"
+#include "ui/packager/FreedInSteps.h"
 
 #include <QList>
 #include <QObject>
@@ -28,8 +29,6 @@ public:
 
     // At most this many entries are read, or handed out, in one step.
     static constexpr int StepSize = 500;
-    // Runs of a listing cut short that are freed in one step.
-    static constexpr int DroppedRunsPerStep = 4;
 
     explicit FolderFill(QObject *parent);
     ~FolderFill() override;
@@ -58,8 +57,8 @@ private:
         bool empty() const;
         void addRun(std::vector<Entry> run);
         Entry takeFirst();
-        // Empties it, handing over what is left, a run at most StepSize long.
-        void moveRunsTo(std::vector<std::vector<Entry>> &to);
+        // Empties it, handing what is left over to be freed.
+        void moveRunsTo(FreedInSteps<Entry> &to);
 
     private:
         struct Head
@@ -84,9 +83,7 @@ private:
     std::vector<platform::FolderEntry> m_read;
     Sorted m_folders;
     Sorted m_files;
-    // What a listing cut short left, freed a few runs a step: 100,000
-    // entries freed at once hold the window up (bench/README.md).
-    std::vector<std::vector<Entry>> m_dropped;
+    FreedInSteps<Entry> m_dropped; // what a listing cut short left
 };
 
 } // namespace tintwright::ui

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <vector>
@@ -93,6 +94,25 @@ void setContinues(QTextCursor &cursor, bool on)
     cursor.setBlockFormat(format);
 }
 
+// The text from `from` to `to`, with `lineBreak` between its lines and
+// nothing between the pieces of a line.
+QString joinedText(const QTextDocument *document, int from, int to, QStringView lineBreak)
+{
+    const QTextBlock first = document->findBlock(from);
+    const QTextBlock last = document->findBlock(to);
+    QString text;
+    text.reserve(to - from);
+    for (QTextBlock block = first;; block = block.next()) {
+        if (block != first && !continues(block))
+            text += lineBreak;
+        const int start = std::max(from - block.position(), 0);
+        const int end = std::min(to - block.position(), textLength(block));
+        text += block.text().mid(start, end - start);
+        if (block == last)
+            return text;
+    }
+}
+
 const QString lineEnd = QStringLiteral("\r\n");
 
 } // namespace
@@ -107,13 +127,7 @@ ThemeTextBox::ThemeTextBox(QWidget *parent)
 QString ThemeTextBox::fileText() const
 {
     // The raw text: toPlainText() would also turn U+00A0 into a space.
-    QString text;
-    text.reserve(document()->characterCount());
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        if (block != document()->begin() && !continues(block))
-            text += lineEnd;
-        text += block.text();
-    }
+    QString text = joinedText(document(), 0, document()->characterCount() - 1, lineEnd);
     text.replace(QChar(QChar::LineSeparator), lineEnd);
     return text;
 }
@@ -236,16 +250,7 @@ QMimeData *ThemeTextBox::createMimeDataFromSelection() const
     if (!pieces)
         return QPlainTextEdit::createMimeDataFromSelection();
     // As Qt copies plain text, without the breaks between pieces.
-    QString text;
-    for (QTextBlock block = first;; block = block.next()) {
-        if (block != first && !continues(block))
-            text += QLatin1Char('\n');
-        const int from = std::max(cursor.selectionStart() - block.position(), 0);
-        const int to = std::min(cursor.selectionEnd() - block.position(), textLength(block));
-        text += block.text().mid(from, to - from);
-        if (block == last)
-            break;
-    }
+    QString text = joinedText(document(), cursor.selectionStart(), cursor.selectionEnd(), u"\n");
     text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
     text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
     auto *data = new QMimeData;
