@@ -11,6 +11,8 @@
 #include "ui/about/AboutWindow.h"
 #include "ui/colourfinder/ColourFinder.h"
 #include "ui/common/CommandButton.h"
+#include "ui/common/FocusMark.h"
+#include "ui/common/PreparedImage.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/editor/EditorWindow.h"
 #include "ui/packager/PackagerWindow.h"
@@ -151,6 +153,8 @@ private Q_SLOTS:
     void buttonFaces();
     void focusMarks_data();
     void focusMarks();
+    void ringColourFollowsContrast_data();
+    void ringColourFollowsContrast();
     void captionsFit_data();
     void captionsFit();
     void boxesShowTheIconOverTheirWindow_data();
@@ -158,6 +162,8 @@ private Q_SLOTS:
     void framesDrawnOnceLookTheSame_data();
     void framesDrawnOnceLookTheSame();
     void preparedIconsLookTheSame();
+    void preparedImagesShownInPlace_data();
+    void preparedImagesShownInPlace();
 
 private:
     std::unique_ptr<test::TestFolder> m_folder;
@@ -377,6 +383,31 @@ void TestLook::focusMarks()
     QVERIFY2(hasRing(before, after, &missing), qPrintable(QStringLiteral("no mark at the ") + missing));
 }
 
+// Black where it stands out more than white, by the contrast ratio; the
+// greys at 117 and 118 lie on either side of where that turns.
+void TestLook::ringColourFollowsContrast_data()
+{
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("ring");
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    QTest::newRow("black") << ui::rgb(0x000000) << white;
+    QTest::newRow("white") << ui::rgb(0xFFFFFF) << black;
+    QTest::newRow("grey 117") << ui::rgb(0x757575) << white;
+    QTest::newRow("grey 118") << ui::rgb(0x767676) << black;
+    QTest::newRow("blue") << ui::rgb(0x0000FF) << white;
+    QTest::newRow("red") << ui::rgb(0xFF0000) << black;
+    QTest::newRow("dark green") << ui::rgb(0x008000) << white;
+    QTest::newRow("dark channel, linear part") << ui::rgb(0x0A0AFF) << white;
+}
+
+void TestLook::ringColourFollowsContrast()
+{
+    QFETCH(QColor, face);
+    QFETCH(QColor, ring);
+    QCOMPARE(ui::FocusMark::ringColour(face), ring);
+}
+
 void TestLook::captionsFit_data()
 {
     QTest::addColumn<QString>("window");
@@ -547,6 +578,27 @@ void TestLook::preparedIconsLookTheSame()
         QCOMPARE(deferred.availableSizes(), made.availableSizes());
         QCOMPARE(deferred.pixmap(16, 16).toImage(), made.pixmap(16, 16).toImage());
     }
+}
+
+// The prepared images are shown from the program's memory as they lie there:
+// each lies in the resources at a place that QImage can take without a copy.
+void TestLook::preparedImagesShownInPlace_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("window icon") << QStringLiteral(":/icon.image");
+    for (int picture = 1; picture <= 6; ++picture)
+        QTest::addRow("picture %d", picture) << QStringLiteral(":/prepared/pic%1.image").arg(picture);
+}
+
+void TestLook::preparedImagesShownInPlace()
+{
+    QFETCH(QString, path);
+    const QResource resource(path);
+    QVERIFY(resource.isValid());
+    const QImage image = ui::prepared::fromResource(path);
+    QVERIFY(!image.isNull());
+    QCOMPARE(static_cast<const void *>(image.constBits()),
+             static_cast<const void *>(resource.data() + ui::prepared::headerSize));
 }
 
 QTEST_MAIN(TestLook)

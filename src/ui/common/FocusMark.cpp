@@ -10,8 +10,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <cmath>
-
 namespace tintwright::ui {
 namespace {
 
@@ -40,11 +38,30 @@ private:
     QPointer<FocusMark> m_mark;
 };
 
+// The fifth root of a in (0, 1], by Newton's method from above, which falls
+// steadily to the root and stops where a step no longer makes it smaller.
+// Not std::pow: the editor's first frame would then bring libm's power
+// function and its tables into memory for this alone (bench/README.md).
+double fifthRoot(double a)
+{
+    double root = 1.0;
+    for (;;) {
+        const double next = (4.0 * root + a / (root * root * root * root)) / 5.0;
+        if (!(next < root))
+            return root;
+        root = next;
+    }
+}
+
 // Relative luminance, as contrast ratios are reckoned.
 double luminance(const QColor &colour)
 {
     auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        if (channel <= 0.04045)
+            return channel / 12.92;
+        // x^2.4 = x^2 * (x^2)^(1/5)
+        const double squared = ((channel + 0.055) / 1.055) * ((channel + 0.055) / 1.055);
+        return squared * fifthRoot(squared);
     };
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
            0.0722 * linear(colour.blueF());

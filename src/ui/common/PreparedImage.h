@@ -65,7 +65,7 @@ inline QImage decode(const uchar *data, qsizetype size)
     return copy;
 }
 
-// The image prepared in the resource at `path` (":/prepared/icon.image"),
+// The image prepared in the resource at `path` (":/icon.image"),
 // without a copy; a null image when there is none.
 inline QImage fromResource(const QString &path)
 {

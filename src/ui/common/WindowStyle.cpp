@@ -18,8 +18,7 @@ QIcon programIcon()
 {
     // Prepared at build time: reading the PNG would first make Qt search for
     // image plugins.
-    static const QIcon icon(
-        QPixmap::fromImage(prepared::fromResource(QStringLiteral(":/prepared/icon.image"))));
+    static const QIcon icon(QPixmap::fromImage(prepared::fromResource(QStringLiteral(":/icon.image"))));
     return icon;
 }
 

@@ -123,6 +123,11 @@ EditorWindow::EditorWindow(theme::ThemeModel &theme, QWidget *parent)
     setFixedSingleBorder(this);
 
     QWidget *client = setUpClientArea(this, platform::activeBorderColour());
+    // The colour boxes' white, given once to the client area that they take
+    // it from, rather than a palette of their own to each of them.
+    QPalette white = client->palette();
+    white.setColor(QPalette::Base, platform::windowColour());
+    client->setPalette(white);
 
     addOutline(client, leftFrame);
     addOutline(client, rightFrame);
@@ -167,9 +172,6 @@ void EditorWindow::buildColourRows(QWidget *client)
         auto *box = new ValueBox(client);
         bindToLabel(box, label, field);
         m_controls[Catalogue::positionOf(field)] = box;
-        QPalette white = box->palette();
-        white.setColor(QPalette::Base, platform::windowColour());
-        box->setPalette(white);
         box->setGeometry(boxX, y, boxEnd - boxX, boxHeight);
 
         auto *pick = new CommandButton(QString(), client);
