@@ -256,6 +256,33 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const
+{
+    // A plain box, such as the editor's outlines: Fusion leaves it to the
+    // common style, which draws each ring of its edges as a rectangle with a
+    // one-pixel pen that the raster engine sets pixel by pixel. Where one
+    // pixel is one device pixel, the same pixels filled as four rectangles
+    // per ring take a fraction of that (bench/README.md).
+    const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+    if (element == CE_ShapedFrame && m_fusion && frame && frame->frameShape == QFrame::Box &&
+        !(frame->state & (State_Sunken | State_Raised)) && frame->lineWidth >= 0 &&
+        frame->rect.width() > 2 * frame->lineWidth && frame->rect.height() > 2 * frame->lineWidth &&
+        painter->device()->devicePixelRatio() == 1 && painter->transform().type() == QTransform::TxNone) {
+        const QColor colour = frame->palette.color(widget ? widget->foregroundRole() : QPalette::WindowText);
+        QRect ring = frame->rect;
+        for (int line = 0; line < frame->lineWidth; ++line) {
+            painter->fillRect(ring.left(), ring.top(), ring.width(), 1, colour);
+            painter->fillRect(ring.left(), ring.bottom(), ring.width(), 1, colour);
+            painter->fillRect(ring.left(), ring.top() + 1, 1, ring.height() - 2, colour);
+            painter->fillRect(ring.right(), ring.top() + 1, 1, ring.height() - 2, colour);
+            ring.adjust(1, 1, -1, -1);
+        }
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                       QPainter *painter, const QWidget *widget) const
 {

@@ -2,7 +2,8 @@
 // two savings for the editor's start-up (measured in bench/README.md). It
 // draws the frames of text boxes and editable lists once per height and
 // colours instead of once per control, as the editor shows dozens of them in
-// a handful of sizes. And it makes the icon of a menu bar's extension button,
+// a handful of sizes. It fills the edges of a plain box, which the base
+// style draws pixel by pixel with a pen. And it makes the icon of a menu bar's extension button,
 // shown only when the menus do not fit, when it is first shown rather than
 // with every menu bar, which keeps Qt's search for image plugins out of the
 // start-up.
@@ -22,6 +23,8 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget) const override;
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option,

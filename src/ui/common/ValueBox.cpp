@@ -146,7 +146,9 @@ ValueBox::ValueBox(const QString &text, QWidget *parent)
     connect(this, &QLineEdit::textChanged, this, &ValueBox::noteTextChange);
     connect(this, &QLineEdit::cursorPositionChanged, this, &ValueBox::noteCursor);
     connect(this, &QLineEdit::selectionChanged, this, &ValueBox::noteCursor);
-    setText(text);
+    // A new box is empty already: setting no text would only lay it out again.
+    if (!text.isEmpty())
+        setText(text);
 }
 
 void ValueBox::showLong(bool on)
