@@ -90,7 +90,11 @@ def main():
     time_goal = 1.5 if runner else 1.3
     print(f"editor / bare time   {time_ratio:5.2f}  (goal <= {time_goal})  {'ok' if time_ratio <= time_goal else 'MISSED'}")
     print(f"editor / bare memory {rss_ratio:5.2f}  (goal <= 1.15) {'ok' if rss_ratio <= 1.15 else 'MISSED'}")
-    print(f"opening every window {opening:5.1f} ms (goal <= 20)  {'ok' if opening <= 20 else 'MISSED'}")
+    # The sum has a goal offscreen only; elsewhere each window has its frame.
+    if label == "offscreen":
+        print(f"opening every window {opening:5.1f} ms (goal <= 20)  {'ok' if opening <= 20 else 'MISSED'}")
+    else:
+        print(f"opening every window {opening:5.1f} ms")
     for window, taken in each_window.items():
         median = statistics.median(taken)
         frames = FRAMES.get(window, 1)
