@@ -972,18 +972,19 @@ void TestThemePreview::savePicture_data()
     QTest::addColumn<QString>("answer"); // relative to the test folder; empty: cancel
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("error"); // how the error begins; empty: none
+    QTest::addColumn<bool>("keptOpen"); // the file window stays open after the error
     const QString cannot = QStringLiteral("The picture cannot be saved as ");
     QTest::newRow("named with .png") << "mine.png"
-                                     << "mine.png" << QString();
+                                     << "mine.png" << QString() << false;
     QTest::newRow("suffix added") << "theme"
-                                  << "theme.png" << QString();
+                                  << "theme.png" << QString() << false;
     QTest::newRow("cancelled") << ""
-                               << "" << QString();
+                               << "" << QString() << false;
     QTest::newRow("folder missing") << "missing/mine.png"
-                                    << "" << cannot;
+                                    << "" << cannot << false;
     QTest::newRow("name with double quotes, refused")
         << "My \"best\" theme.png"
-        << "" << QStringLiteral("This window reads a name with a double quote");
+        << "" << QStringLiteral("This window reads a name with a double quote") << true;
 }
 
 void TestThemePreview::savePicture()
@@ -991,6 +992,7 @@ void TestThemePreview::savePicture()
     QFETCH(QString, answer);
     QFETCH(QString, written);
     QFETCH(QString, error);
+    QFETCH(bool, keptOpen);
     test::TestFolder folder;
     auto *editor = app::show<ui::EditorWindow>();
     editor->setText(field("PC3"), QStringLiteral("3A7F00"));
@@ -1001,6 +1003,7 @@ void TestThemePreview::savePicture()
     test::ModalAnswer boxes;
     QTest::mouseClick(control<QPushButton>(preview, QStringLiteral("SavePicture")), Qt::LeftButton);
     QCOMPARE(dialog.dialogs, 1);
+    QCOMPARE(dialog.refusals, keptOpen ? 1 : 0);
 
     if (!error.isEmpty()) {
         QCOMPARE(boxes.boxes.size(), 1);
